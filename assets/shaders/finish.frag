@@ -1,0 +1,37 @@
+// A camera's one pass to the screen: its picture over its backdrop, graded, with vignette and grain.
+// PICTURE is off where the camera drew nothing; FRINGE adds chromatic aberration.
+#include "flat.glsl"
+
+uniform vec4 u_backdrop;
+uniform mat4 u_grade;
+uniform vec4 u_vignetteColor;  // Alpha is the opacity.
+uniform vec2 u_vignetteRange;  // Where it starts, and 1 / its width, in squared distance from the centre.
+uniform float u_grain;
+uniform float u_fringe;
+
+void main() {
+    vec2 offset = v_uv - 0.5;
+    float squared = dot(offset, offset) * 2.0;
+    vec4 color = u_backdrop;
+#ifdef PICTURE
+    vec4 picture = textureLod(_MainTex, v_uv, 0.0);
+#ifdef FRINGE
+    vec2 shift = offset * squared * u_fringe;
+    vec4 red = textureLod(_MainTex, v_uv - shift, 0.0);
+    vec4 blue = textureLod(_MainTex, v_uv + shift, 0.0);
+    picture.r = red.r + color.r * (picture.a - red.a);
+    picture.b = blue.b + color.b * (picture.a - blue.a);
+#endif
+    color = picture + color * (1.0 - picture.a);
+#endif
+    color = u_grade * color;
+
+    float edge = clamp((squared - u_vignetteRange.x) * u_vignetteRange.y, 0.0, 1.0);
+    color.rgb = mix(color.rgb, u_vignetteColor.rgb * color.a, edge * u_vignetteColor.a);
+
+    // The grain stands still, like the tooth of paper; its least amount also hides the vignette's banding.
+    vec3 seed = fract(gl_FragCoord.xyx * 0.1031);
+    seed += dot(seed, seed.yzx + 33.33);
+    color.rgb += (fract((seed.x + seed.y) * seed.z) - 0.5) * u_grain * color.a;
+    fragColor = color;
+}

@@ -1,0 +1,42 @@
+// The light of the scale models, for fragment shaders on models: sky, key, two lamps, shadow and occlusion.
+#include "flat.glsl"
+
+in vec3 v_normal;
+in vec4 v_albedo;  // v_color in linear colour.
+in vec3 v_ambient;
+in float v_facing;
+in vec3 v_shadow;
+in vec3 v_occlusion;
+
+uniform vec3 u_keyColor;
+uniform vec4 u_lampPlaces[2];  // Position and 1 / range.
+uniform vec3 u_lampColors[2];
+uniform lowp sampler2DShadow u_shadowMap;
+uniform lowp sampler3D u_occlusion;
+
+uniform vec4 _EmissionColor;
+uniform float _EMISSION;
+
+vec3 LampLight(vec4 place, vec3 color) {
+    vec3 toLamp = place.xyz - v_world;
+    float squared = dot(toLamp, toLamp) + 1e-4;
+    float inverse = inversesqrt(squared);
+    float reach = max(1.0 - squared * inverse * place.w, 0.0);
+    return color * (reach * reach * (0.3 + 0.7 * max(dot(v_normal, toLamp) * inverse, 0.0)));
+}
+
+// Rolls off everything above 0.75, so that bright colours keep their hue.
+vec3 Shoulder(vec3 c) {
+    vec3 over = max(c - 0.75, 0.0);
+    return min(c, 0.75) + over / (1.0 + 4.0 * over);
+}
+
+// The finished, premultiplied colour of a surface with this linear albedo and straight alpha.
+vec4 Shade(vec4 albedo) {
+    float open = clamp(1.12 - 1.75 * textureLod(u_occlusion, v_occlusion, 0.0).r, 0.25, 1.0);
+    float lit = textureLod(u_shadowMap, v_shadow, 0.0);
+    vec3 lamps = LampLight(u_lampPlaces[0], u_lampColors[0]) + LampLight(u_lampPlaces[1], u_lampColors[1]);
+    vec3 light = v_ambient * open + u_keyColor * (v_facing * lit * (0.7 + 0.3 * open)) + lamps;
+    vec3 emitted = _EmissionColor.rgb * _EmissionColor.rgb * _EMISSION;
+    return vec4(ToSrgb(Shoulder(albedo.rgb * light + emitted)) * albedo.a, albedo.a);
+}

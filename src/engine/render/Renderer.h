@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/render/PixelRect.h"
+#include "engine/render/Screenshot.h"
+
+namespace engine {
+
+class Camera;
+
+/// Draws the frame: every enabled camera in order, then the overlay canvases. Each frame calls either DrawFrame or
+/// SkipFrame. All other render classes work without OpenGL.
+class Renderer {
+public:
+    /// Call once an OpenGL ES 3.0 context is current. Throws when the context is not usable.
+    static void Initialise();
+
+    /// Frees everything on the GPU. Call before the context goes.
+    static void Shutdown();
+
+    static bool IsInitialised();
+
+    /// Draws into `area` of the default framebuffer, which stands for the game's whole screen, with black around it.
+    static void DrawFrame(PixelRect area);
+
+    /// Runs the cameras' hooks and draws nothing. What a camera films into a texture is drawn with the next drawn
+    /// frame.
+    static void SkipFrame();
+
+    /// The work of Camera::Render.
+    static void Film(Camera& camera);
+
+    /// The frame just drawn. Call before the buffers are swapped.
+    static Screenshot TakeScreenshot();
+    static void SaveScreenshot(const std::filesystem::path& path);
+};
+
+}  // namespace engine

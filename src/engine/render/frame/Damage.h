@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/PixelRect.h"
+
+namespace engine {
+
+/// Finds the parts of a kept picture that are out of date, by comparing what is to be drawn with what was.
+class Damage {
+public:
+    /// One thing in the picture: its fingerprint and every pixel it has a say in.
+    struct Mark {
+        std::uint64_t fingerprint = 0;
+        PixelRect rect;
+    };
+
+    /// Gives a few disjoint rectangles to draw again. A new `setting` (camera, light, size) spoils all of `whole`.
+    std::vector<PixelRect> Update(std::uint64_t setting, const PixelRect& whole, std::vector<Mark> marks);
+
+private:
+    std::optional<std::uint64_t> setting_;
+    PixelRect whole_;
+    std::vector<Mark> marks_;
+};
+
+}  // namespace engine

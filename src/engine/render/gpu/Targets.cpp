@@ -1,0 +1,60 @@
+#include "engine/render/gpu/Targets.h"
+
+#include <glm/common.hpp>
+
+namespace engine::gpu {
+namespace {
+
+constexpr int kSamples = 4;
+
+void ClearToNothing() {
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Attach(GlRenderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+}  // namespace
+
+bool TextureTarget::Resize(glm::ivec2 size) {
+    if (size == size_) return false;
+    size_ = size;
+    texture_ = {};
+    const bool isDepth = format_ == GL_DEPTH_COMPONENT16 || format_ == GL_DEPTH_COMPONENT24;
+    BindTexture(kUploadUnit, texture_.Id());
+    glTexStorage2D(GL_TEXTURE_2D, 1, format_, size.x, size.y);
+    SetSampling(GL_TEXTURE_2D, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           texture_.Id(), 0);
+    glDisable(GL_SCISSOR_TEST);
+    ClearToNothing();
+    return true;
+}
+
+void MultisampleTarget::Begin(glm::ivec2 size, const PixelRect& rect) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
+    if (size.x > size_.x || size.y > size_.y) {
+        size_ = glm::max(size, size_);
+        Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size_);
+        Attach(depth_, GL_DEPTH_ATTACHMENT, kDepthFormat, size_);
+    }
+    glViewport(0, 0, size.x, size.y);
+    SetScissor(rect);
+    ClearToNothing();
+}
+
+void MultisampleTarget::Resolve(const PixelRect& rect, TextureTarget& target, GLbitfield bit) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(rect.x, rect.y, rect.Right(), rect.Top(), rect.x, rect.y, rect.Right(), rect.Top(), bit,
+                      GL_NEAREST);
+}
+
+}  // namespace engine::gpu
