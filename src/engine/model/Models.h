@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/base/Yaml.h"
+#include "engine/model/Model.h"
+
+/// Builds and shares the models that docs/formats/models.md describes. Any thread may ask. Bad data throws AssetError.
+namespace engine::Models {
+
+/// By its path under assets/models/; `file#key` names one entry of a file.
+ModelPtr Load(const std::string& name, SourceLocation wantedAt = {});
+/// From a name, a shape or a list of shapes whose templates are already expanded. Equal nodes share one model.
+ModelPtr FromNode(const Yaml& node);
+/// Builds on a worker thread, so that a later FromNode has nothing left to do. Errors wait for that call.
+void Prepare(const Yaml& node);
+/// Forgets the models that were asked for and are no longer held. Runs when the scenes release their resources.
+void ReleaseUnused();
+
+}  // namespace engine::Models

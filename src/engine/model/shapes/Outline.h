@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/model/shapes/Solid.h"
+#include "engine/text/Font.h"
+
+namespace engine {
+
+/// Covers what the contours wind around with faces at z = 0 that look towards -z. Holes run against their outline.
+Solid FillContours(const std::vector<Contour>& contours);
+
+/// An outline, followed by its holes, given a depth about z = 0. The contours may run either way.
+/// With no depth it is only the front face.
+Solid MakeExtrusion(std::vector<Contour> contours, float depth, float chamfer);
+
+/// A rectangle about the origin with rounded corners.
+Contour RoundedRectangle(Vec2 size, float radius);
+
+/// A regular polygon with a corner at the top whose corners take the two radii in turn: a circle, or a star.
+Contour Rosette(int corners, float radius, float otherRadius);
+
+}  // namespace engine
