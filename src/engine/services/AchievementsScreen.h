@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// An achievement as the player reads it.
+struct AchievementInfo {
+    std::string id;
+    std::string name;
+    std::string description;
+};
+
+/// The list of achievements, over everything else, with the profile's completed ones marked.
+/// Its look is the asset interface/services/achievements.
+namespace AchievementsScreen {
+
+void Show(const std::string& title, const std::string& closeLabel, const std::vector<AchievementInfo>& achievements);
+bool IsShowing();
+void Close();
+
+}  // namespace AchievementsScreen
+
+}  // namespace engine
