@@ -52,7 +52,8 @@ std::span<const Yaml> OneOrMore(const Yaml* node) {
 Paint ReadPaint(const Yaml& shape, Paint paint, int stripe, Dice dice) {
     const float brightness = dice.Signed();
     if (const auto colors = OneOrMore(shape.Find("color")); !colors.empty()) {
-        paint.color = colors[stripe % colors.size()].AsColor();
+        const Yaml& color = colors[stripe % colors.size()];
+        if (!color.IsScalar() || color.AsString() != "inherit") paint.color = color.AsColor();
         paint.fade.reset();
     }
     if (const auto colors = OneOrMore(shape.Find("pick")); !colors.empty())
