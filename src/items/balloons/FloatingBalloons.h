@@ -1,0 +1,51 @@
+#pragma once
+
+#include "foundation/ShowHideBehaviour.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class Balloon;
+class Item;
+struct LocalizationItem;
+
+/// The one balloon that floats over a tapped item and hides after a reading time.
+class FloatingBalloons : public Component {
+public:
+    static void Describe(Type<FloatingBalloons>& type);
+
+    void OnStart() override;
+
+    /// Shows a text for an item, or turns the page when that item's balloon is up.
+    void Show(Ref<Item> source, std::shared_ptr<LocalizationItem> localizationItem, bool hideAutomatically);
+    void Show(Ref<Item> source, const std::string& text);
+    /// The same for something that is no item, such as a SimpleTextItem.
+    void ShowAt(SceneObject& anchor, std::shared_ptr<LocalizationItem> localizationItem, bool hideAutomatically);
+    void Hide();
+    /// Also hides a balloon that is not hideable.
+    void ForceHide();
+    bool IsShowing() const;
+    void SetAutoHide(const std::string& text);
+    void CancelAutoHide();
+    bool isOverBalloon(Vec2 screenPosition);
+    void OnBalloonEvent(ShowHideEvent event);
+    Ref<engine::Canvas> Canvas();
+
+    Ref<Balloon> PortraitBalloon;
+    Ref<Balloon> LandscapeBalloon;
+    Ref<RectTransform> rectTransform;
+    float MinBorderOffset = 10;
+    std::string currentText;
+    Ref<Item> sourceItem;
+    bool HideAutomatically = false;
+
+private:
+    Ref<Balloon> _balloon;
+    Ref<engine::Canvas> _canvas;
+};
+
+}  // namespace game

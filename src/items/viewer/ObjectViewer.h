@@ -1,0 +1,61 @@
+#pragma once
+
+#include "ui/overlays/Overlay.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class LayoutItem;
+struct LocalizationItem;
+
+/// The overlay in which the player turns one model by hand, with a line of text under it.
+class ObjectViewer : public Overlay {
+public:
+    static void Describe(Type<ObjectViewer>& type);
+
+    void OnStart() override;
+    void Update() override;
+    void StartShow() override;
+    void StartHide() override;
+    void EndHide() override;
+    void ActivateOverlayBackground() override;
+
+    /// Puts a pooled model on the turntable; the caller then shows the viewer.
+    void AddObject(Ref<LayoutItem> obj, std::shared_ptr<LocalizationItem> localizationItem = nullptr);
+    /// Shows the text's next value, by its type.
+    void UpdateText(std::shared_ptr<LocalizationItem> localizationItem);
+    Ref<LayoutItem> GetCurrent() const { return current; }
+    void HideImmediately();
+    /// Whether a touch turns the model.
+    bool IsInteractable() const { return isUpdating; }
+    void SetIsInteractable(bool interactable);
+    void SetInteruptDrag(bool interrupt) { isUpdating = !interrupt; }
+
+    void RotateBack(float speed, float delay);
+    void RotateObject();
+    void RotateObject(Vec2 rotation);
+    bool GetInputDown();
+    bool GetInputUp();
+
+    Ref<SceneObject> objectHolder;
+    Ref<Text> text;
+    bool ShowObjectViewerText = true;
+    float RotationSpeedMobile = 4;
+    Ref<LayoutItem> current;
+    int objectId = 0;
+    bool isUpdating = false;
+    bool isDragging = false;
+    bool controllerCanTurn = true;
+    bool isClosing = false;
+
+private:
+    float _rotationSpeed = 0;
+    Vec3 oriRotation{0};
+    bool hideImmediately = false;
+    bool wasRotating = false;
+};
+
+}  // namespace game
