@@ -14,6 +14,8 @@ struct TextStyle {
     float alignment = 0;    ///< 0 sets lines flush left, 0.5 centres them and 1 sets them flush right.
     float wrapWidth = std::numeric_limits<float>::infinity();
     float scale = 1;  ///< A factor on `size` and on every <size=N>, for shrinking a text as a whole.
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 /// A glyph and the place of its origin on the baseline.

@@ -196,7 +196,7 @@ Coverage VectorPath::Fill(glm::vec2 scale) const {
     if (!outline.points) return {};
     outline.flags |= FT_OUTLINE_EVEN_ODD_FILL;
     for (const Stroke& stroke : strokes_) {
-        for (const glm::vec2 point : stroke.points) {
+        for (const glm::vec2& point : stroke.points) {
             outline.tags[outline.n_points] = FT_CURVE_TAG_ON;
             outline.points[outline.n_points++] = ToPixels(point, scale);
         }
@@ -215,7 +215,7 @@ Coverage VectorPath::Trace(glm::vec2 scale, float width) const {
         if (stroke.points.size() < 2) continue;
         FT_Vector at = ToPixels(stroke.points[0], scale);
         FT_Stroker_BeginSubPath(pen, &at, !stroke.closed);
-        for (const glm::vec2 point : stroke.points) {
+        for (const glm::vec2& point : stroke.points) {
             at = ToPixels(point, scale);
             FT_Stroker_LineTo(pen, &at);
         }
