@@ -36,6 +36,7 @@ private:
     static Handle Acquire(Referable* target);
     void Release() const;
 
+    static Slot firstSlots_[];
     static Slot* slots_;
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;

@@ -89,7 +89,7 @@ private:
     SceneObject* object_ = nullptr;
     const ComponentClass* class_ = nullptr;
     SourceLocation source_;
-    int routineCount_ = 0;
+    bool hasRunRoutines_ = false;
     bool enabled_ = true;
     bool created_ = false;
     bool running_ = false;

@@ -15,8 +15,10 @@ SceneObject& Instantiate(const std::string& asset, SceneObject* parent = nullptr
 SceneObject& Build(const Yaml& document, SceneObject* parent = nullptr);
 /// The asset's object, built once and never alive, to be cloned. Scene data says `prefab interface/slot`.
 SceneObject& Prefab(const std::string& asset, SourceLocation wantedAt = {});
+/// Holds the prefabs. It is not among the open scenes, so no search finds them.
+Scene& Prefabs();
 /// Builds an expanded list of objects (or one object) as roots of a scene.
-void BuildScene(const Yaml& document, Scene& scene, bool dormant);
+void BuildScene(Yaml document, Scene& scene, bool dormant);
 
 /// The hooks below are added from ON_STARTUP.
 
