@@ -8,6 +8,7 @@ uniform vec4 u_vignetteColor;  // Alpha is the opacity.
 uniform vec2 u_vignetteRange;  // Where it starts, and 1 / its width, in squared distance from the centre.
 uniform float u_grain;
 uniform float u_fringe;
+uniform vec4 u_used;  // The corners of the part of the picture that is up to date.
 
 void main() {
     vec2 offset = v_uv - 0.5;
@@ -17,8 +18,8 @@ void main() {
     vec4 picture = textureLod(_MainTex, v_uv, 0.0);
 #ifdef FRINGE
     vec2 shift = offset * squared * u_fringe;
-    vec4 red = textureLod(_MainTex, v_uv - shift, 0.0);
-    vec4 blue = textureLod(_MainTex, v_uv + shift, 0.0);
+    vec4 red = textureLod(_MainTex, clamp(v_uv - shift, u_used.xy, u_used.zw), 0.0);
+    vec4 blue = textureLod(_MainTex, clamp(v_uv + shift, u_used.xy, u_used.zw), 0.0);
     picture.r = red.r + color.r * (picture.a - red.a);
     picture.b = blue.b + color.b * (picture.a - blue.a);
 #endif

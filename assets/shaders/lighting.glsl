@@ -14,8 +14,7 @@ uniform vec3 u_lampColors[2];
 uniform lowp sampler2DShadow u_shadowMap;
 uniform lowp sampler3D u_occlusion;
 
-uniform vec4 _EmissionColor;
-uniform float _EMISSION;
+uniform vec3 u_emission;
 
 vec3 LampLight(vec4 place, vec3 color) {
     vec3 toLamp = place.xyz - v_world;
@@ -37,6 +36,5 @@ vec4 Shade(vec4 albedo) {
     float lit = textureLod(u_shadowMap, v_shadow, 0.0);
     vec3 lamps = LampLight(u_lampPlaces[0], u_lampColors[0]) + LampLight(u_lampPlaces[1], u_lampColors[1]);
     vec3 light = v_ambient * open + u_keyColor * (v_facing * lit * (0.7 + 0.3 * open)) + lamps;
-    vec3 emitted = _EmissionColor.rgb * _EmissionColor.rgb * _EMISSION;
-    return vec4(ToSrgb(Shoulder(albedo.rgb * light + emitted)) * albedo.a, albedo.a);
+    return vec4(ToSrgb(Shoulder(albedo.rgb * light + u_emission)) * albedo.a, albedo.a);
 }

@@ -33,6 +33,9 @@ public:
     Color GetColor() const { return GetColor("_Color"); }
     void SetColor(Color color) { SetColor("_Color", color); }
 
+    /// The main colour with "_Opacity" worked into its alpha.
+    Vec4 DrawnColor(const MaterialProperties* overrides = nullptr) const;
+
     std::string name;
     std::string shader;
     Blend blend = Blend::Opaque;

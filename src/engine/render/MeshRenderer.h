@@ -3,22 +3,20 @@
 #include <memory>
 #include <vector>
 
+#include "engine/model/ModelHolder.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
 
-struct Mesh;
-struct Model;
-
 /// Draws a model; the scene key `model` adds one. A material given to it shades the model's lit shapes, and its
 /// colour tints the others (glowing ones, glass), so that the whole model fades as one.
-class MeshRenderer : public Drawable {
+class MeshRenderer : public Drawable, public ModelHolder {
 public:
     static void Describe(Type<MeshRenderer>& type);
 
     /// May be none.
-    const std::shared_ptr<const Model>& GetModel() const { return model_; }
-    void SetModel(std::shared_ptr<const Model> model);
+    ModelPtr GetModel() const override { return model_; }
+    void SetModel(ModelPtr model, SourceLocation wantedAt = {});
 
     /// Empty without a model.
     Bounds LocalBounds() const;
@@ -32,8 +30,8 @@ public:
     /// Values that replace the material's for this renderer alone.
     void SetPropertyBlock(const MaterialProperties& block);
 
-    /// Its materials' and its own, combined.
-    float EffectiveOpacity() const;
+    /// How far its material has faded, from 1 to 0.
+    float MaterialOpacity() const;
 
     void AddTo(ViewBuilder& view) const override;
 
@@ -49,7 +47,7 @@ protected:
 private:
     void UpdateMeshes() const;
 
-    std::shared_ptr<const Model> model_;
+    ModelPtr model_;
     std::vector<std::shared_ptr<Material>> partMaterials_;
     std::vector<float> weights_;
     std::shared_ptr<const MaterialProperties> block_;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <vector>
@@ -12,45 +11,49 @@
 namespace engine {
 
 class MeshRenderer;
-class OcclusionField;
+class OcclusionJob;
 struct OcclusionUse;
 
 /// Darkens the corners and the ground under things for all models below its object, and turns with it. It is built
-/// on another thread, and again when a model appears, goes or comes to rest somewhere else.
+/// on another thread soon after loading, and again when a model appears, goes or comes to rest somewhere else.
 class OcclusionVolume : public Component {
 public:
     static void Describe(Type<OcclusionVolume>& type);
 
-    /// Starts building, also while the object is inactive. Loading and enabling do so by themselves.
-    void Prepare();
+    void OnLoaded() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
-    void OnLoaded() override { Prepare(); }
-    void OnEnable() override { Prepare(); }
+    /// For the renderer, once a frame: starts building one of the volumes that were loaded and not yet needed.
+    static void PrepareNext();
 
-    /// For the renderer: the volume as a camera sees it, or none. Unless `hurried`, it waits to be up to date.
+    /// For the renderer: the volume as a camera sees it, or none. If `hurried`, an older build will do.
     std::shared_ptr<const OcclusionUse> UseFor(LayerMask seen, bool hurried);
 
 private:
-    struct Occluder;
+    struct Occluder {
+        MeshRenderer* renderer;
+        Mat4 toVolume;
+    };
     struct Build {
-        std::shared_ptr<const OcclusionField> field;
-        /// For each sheet, a renderer that fades as the whole sheet does.
+        std::shared_ptr<OcclusionJob> job;
+        /// For each sheet, one of its renderers: they all fade alike.
         std::vector<Ref<MeshRenderer>> samples;
     };
     struct Motion {
-        Mat4 pose{1};
-        double lastMoved = -1e9;
+        Mat4 pose;
+        double restsFrom = 0;
     };
 
-    std::vector<Occluder> FindOccluders();
-    void Collect(const SceneObject& object, const Mat4& toVolume, std::vector<Occluder>& occluders);
+    void Collect(const SceneObject& object, const Mat4& toVolume, std::vector<Occluder>& occluders) const;
+    bool IsAtRest(const Occluder& occluder);
     void Refresh(bool hurried);
+    void StartBuild(const std::vector<Occluder>& occluders);
 
     Build current_;
-    std::future<Build> next_;
-    std::uint64_t wanted_ = 0;
+    Build next_;
+    std::uint64_t fingerprint_ = 0;
     std::map<std::uint64_t, Motion> motions_;
-    std::int64_t refreshedFrame_ = -1;
 };
 
 }  // namespace engine

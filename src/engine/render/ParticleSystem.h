@@ -22,7 +22,7 @@ public:
     void Clear();
     void Emit(int count);
 
-    bool IsPlaying() const { return state_ == State::Playing; }
+    bool IsPlaying() const { return emitting_ && !paused_; }
     int ParticleCount() const { return static_cast<int>(particles_.size()); }
 
     void OnEnable() override;
@@ -70,7 +70,6 @@ protected:
     std::shared_ptr<Material> DefaultMaterial() const override;
 
 private:
-    enum class State { Stopped, Playing, Paused };
     struct Particle {
         Vec3 position;
         Vec3 velocity;
@@ -83,13 +82,15 @@ private:
     };
 
     void Start();
-    void Advance(float seconds);
+    /// Returns whether a particle landed.
+    bool Advance(float seconds);
     void EmitOver(float seconds);
     void ForEachSystem(void (*act)(ParticleSystem&));
     float Between(float low, float high);
     Vec3 RandomDirection();
 
-    State state_ = State::Stopped;
+    bool emitting_ = false;
+    bool paused_ = false;
     std::vector<Particle> particles_;
     float roundTime_ = 0;
     float owed_ = 0;

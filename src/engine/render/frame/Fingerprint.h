@@ -13,7 +13,7 @@ public:
     /// The values must have no padding bytes.
     template <typename... T>
     Fingerprint& Add(const T&... values) {
-        static_assert((std::is_trivially_copyable_v<T> && ...));
+        static_assert((std::is_trivially_destructible_v<T> && ...));
         (AddBytes(&values, sizeof values), ...);
         return *this;
     }

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class OcclusionGrid;
 struct Model;
 
 /// The occlusion of a set of models, kept in sheets that can be faded one by one: a wall that is cut away must not
@@ -37,10 +38,19 @@ public:
     std::uint64_t Serial() const { return serial_; }
 
 private:
+    /// Only the box of cells in which the sheet has any density.
+    struct Sheet {
+        glm::ivec3 first{0};
+        glm::ivec3 size{0};
+        std::vector<std::uint8_t> cells;
+    };
+
+    static Sheet Crop(const OcclusionGrid& grid);
+
     Vec3 origin_{0};
     float cellSize_ = 0;
     glm::ivec3 size_{0};
-    std::vector<std::vector<std::uint8_t>> sheets_;
+    std::vector<Sheet> sheets_;
     std::uint64_t serial_;
 };
 

@@ -42,8 +42,10 @@ struct MeshItem {
     std::shared_ptr<const OcclusionUse> occlusion;
     Mat4 toWorld{1};
     Vec4 color{1};  ///< Taken from the material at once: hooks change it between cameras.
+    Vec3 emission{0};
     Lighting lighting;
     int sortingOrder = 0;
+    bool isSolid = true;  ///< Drawn without blending.
     bool writesDepth = true;
     bool castsShadow = true;
     bool takesShadow = true;
@@ -59,7 +61,7 @@ struct FlatItem {
 struct View {
     std::uint64_t cameraId = 0;
     Mat4 viewProjection{1};
-    Vec4 viewport{0, 0, 1, 1};  ///< x, y, width and height as shares of the target.
+    Rect viewport{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> target;
     std::optional<Vec4> backdrop;
 

@@ -69,6 +69,7 @@ private:
     std::unordered_map<const Texture*, Entry<Texture, TextureCopy>> textures_;
     std::unordered_map<std::uint64_t, Volume> volumes_;
     std::shared_ptr<Texture> white_;
+    std::shared_ptr<Texture> clear_;
     std::uint64_t meshSerial_ = 0;
 };
 

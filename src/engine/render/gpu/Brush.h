@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/frame/View.h"
+#include "engine/render/gpu/Resources.h"
+
+namespace engine::gpu {
+
+/// Where triangles go in the bound framebuffer.
+struct Placement {
+    Mat4 viewProjection{1};
+    PixelRect viewport;
+    PixelRect scissor;
+    bool depthTest = false;
+};
+
+/// Sets up materials and makes the draw calls.
+class Brush {
+public:
+    explicit Brush(Resources& resources);
+
+    /// These change whenever drawing the thing would give other pixels.
+    std::uint64_t FingerprintOf(const MeshItem& item);
+    std::uint64_t FingerprintOf(const FlatBatch& batch);
+
+    /// Draws a model into the bound viewport and scissor. `toShadowMap` goes from world space to the bound map.
+    void Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap, float shadowOffset);
+    void DrawDepth(const MeshItem& item, const Mat4& viewProjection);
+    void Draw(const FlatBatch& batch, const Placement& placement);
+
+    /// Fills `rect` through the program in use, with uv running across `viewport`.
+    void Fill(Program& program, const PixelRect& viewport, const PixelRect& rect);
+
+    /// Puts the material's program for flat triangles to use, with its values; nothing when it is broken.
+    Program* Use(const Material& material);
+
+    static void SetBlend(Material::Blend blend);
+
+private:
+    const Material& MaterialOf(const FlatBatch& batch) const;
+    std::uint64_t FingerprintOf(const Material& material, std::string_view vertexShader);
+    Program* Use(const Material& material, std::string_view vertexShader, const MaterialProperties* overrides);
+    void SetOcclusion(Program& program, const OcclusionUse* use);
+    void DrawTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
+
+    Resources& resources_;
+    std::shared_ptr<const Material> plain_ = Material::WithShader("unlit");
+    std::shared_ptr<const Material> textured_ = Material::WithShader("textured");
+    GlVertexArray flatLayout_;
+    GlBuffer flatVertices_;
+    GlBuffer flatIndices_;
+};
+
+}  // namespace engine::gpu

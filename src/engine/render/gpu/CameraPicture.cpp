@@ -1,0 +1,99 @@
+#include "engine/render/gpu/CameraPicture.h"
+
+#include "engine/model/Mesh.h"
+#include "engine/render/frame/Fingerprint.h"
+
+namespace engine::gpu {
+namespace {
+
+int ShadowMapSize(IVec2 pictureSize) {
+    return std::min(pictureSize.x, pictureSize.y) > 800 ? 2048 : 1024;
+}
+
+/// How far along `direction` anything in `box` can go before it has left `scene`.
+float Reach(const Bounds& box, Vec3 direction, const Bounds& scene) {
+    float reach = glm::length(scene.Size());
+    for (int axis = 0; axis < 3; ++axis) {
+        if (direction[axis] > 0) reach = std::min(reach, (scene.max[axis] - box.min[axis]) / direction[axis]);
+        if (direction[axis] < 0) reach = std::min(reach, (scene.min[axis] - box.max[axis]) / direction[axis]);
+    }
+    return reach;
+}
+
+}  // namespace
+
+PixelRect CameraPicture::Update(const View& view, const DrawList& list, IVec2 size) {
+    colors_.Resize(size);
+    if (view.keepsDepth) depths_.Resize(size);
+    shadows_.Update(view, list, ShadowMapSize(size), resources_, brush_);
+
+    const PixelRect used = view.keepsDepth ? colors_.Whole() : list.extent.Covered(colors_.Whole());
+    const std::uint64_t setting =
+        Fingerprint().Add(size, view.viewProjection, view.sky, view.ground, view.keepsDepth, shadows_.ToMap()).Value();
+
+    for (const PixelRect& rect : damage_.Update(setting, used, Marks(view, list))) {
+        samples_.Begin(size, rect);
+        Draw(view, list.solid, rect);
+        DrawFading(view, list.fadingStrong, rect);
+        Draw(view, list.transparent, rect);
+        DrawFading(view, list.fadingFaint, rect);
+        samples_.Resolve(rect, colors_, GL_COLOR_BUFFER_BIT);
+        if (view.keepsDepth) samples_.Resolve(rect, depths_, GL_DEPTH_BUFFER_BIT);
+    }
+    return used;
+}
+
+std::vector<Damage::Mark> CameraPicture::Marks(const View& view, const DrawList& list) {
+    std::vector<Damage::Mark> marks;
+    for (const auto* entries : {&list.solid, &list.fadingStrong, &list.transparent, &list.fadingFaint}) {
+        for (const DrawList::Entry& entry : *entries) {
+            Fingerprint fingerprint;
+            fingerprint.Add(entry.mesh ? brush_.FingerprintOf(*entry.mesh) : brush_.FingerprintOf(*entry.batch));
+            if (entries == &list.transparent) fingerprint.Add(&entry - entries->data());
+            marks.push_back({fingerprint.Value(), entry.extent.Covered(colors_.Whole())});
+        }
+    }
+    if (view.toShadowLight) MarkShadows(view, marks);
+    return marks;
+}
+
+void CameraPicture::MarkShadows(const View& view, std::vector<Damage::Mark>& marks) {
+    Bounds scene;
+    for (const MeshItem& item : view.meshes) scene.Enclose(item.mesh->bounds.Transformed(item.toWorld));
+    // Whole units, so that one thing's small movements do not change the marks of all the others.
+    scene = {glm::floor(scene.min), glm::ceil(scene.max)};
+
+    const Vec3 direction = -*view.toShadowLight;
+    const float blur = 3 * shadows_.Offset();
+    for (const MeshItem& item : view.meshes) {
+        if (!item.castsShadow) continue;
+        Bounds box = item.mesh->bounds.Transformed(item.toWorld);
+        box = {box.min - blur, box.max + blur};
+        const Vec3 sweep = direction * Reach(box, direction, scene);
+        Extent extent = Extent::Of(box, view.viewProjection);
+        extent.Add(Extent::Of(Bounds{box.min + sweep, box.max + sweep}, view.viewProjection));
+        marks.push_back({Fingerprint().Add(resources_.Buffers(item.mesh).serial, item.toWorld).Value(),
+                         extent.Covered(colors_.Whole())});
+    }
+}
+
+void CameraPicture::Draw(const View& view, const DrawList::Entries& entries, const PixelRect& rect) {
+    for (const DrawList::Entry& entry : entries) {
+        if (!entry.extent.Covered(colors_.Whole()).Overlaps(rect)) continue;
+        if (entry.mesh) {
+            brush_.Draw(*entry.mesh, view, shadows_.ToMap(), shadows_.Offset());
+        } else {
+            brush_.Draw(*entry.batch, {view.viewProjection, colors_.Whole(), rect, /*depthTest=*/true});
+        }
+    }
+}
+
+/// Depth first, so that only the nearest surface blends and a fading cupboard does not show its insides.
+void CameraPicture::DrawFading(const View& view, const DrawList::Entries& entries, const PixelRect& rect) {
+    for (const DrawList::Entry& entry : entries) {
+        if (entry.extent.Covered(colors_.Whole()).Overlaps(rect)) brush_.DrawDepth(*entry.mesh, view.viewProjection);
+    }
+    Draw(view, entries, rect);
+}
+
+}  // namespace engine::gpu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gpu/ShadowMap.h"
+
+namespace engine::gpu {
+
+/// What a camera last saw, antialiased and on a transparent ground. Only the parts that changed are drawn again.
+class CameraPicture {
+public:
+    CameraPicture(Resources& resources, Brush& brush, MultisampleTarget& samples)
+        : resources_(resources), brush_(brush), samples_(samples) {}
+
+    /// Returns the part of the picture that holds anything; the rest of it is stale.
+    PixelRect Update(const View& view, const DrawList& list, IVec2 size);
+
+    GLuint Colors() { return colors_.Texture(); }
+    /// Only for a view that keeps its depth.
+    GLuint Depths() { return depths_.Texture(); }
+
+private:
+    std::vector<Damage::Mark> Marks(const View& view, const DrawList& list);
+    void MarkShadows(const View& view, std::vector<Damage::Mark>& marks);
+    void Draw(const View& view, const DrawList::Entries& entries, const PixelRect& rect);
+    void DrawFading(const View& view, const DrawList::Entries& entries, const PixelRect& rect);
+
+    Resources& resources_;
+    Brush& brush_;
+    MultisampleTarget& samples_;
+    TextureTarget colors_;
+    TextureTarget depths_{MultisampleTarget::kDepthFormat};
+    ShadowMap shadows_;
+    Damage damage_;
+};
+
+}  // namespace engine::gpu

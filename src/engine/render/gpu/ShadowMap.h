@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/frame/Damage.h"
+#include "engine/render/frame/DrawList.h"
+#include "engine/render/gpu/Brush.h"
+
+namespace engine::gpu {
+
+/// The key light's depth picture, fitted to what one camera sees and redrawn only where a caster changed.
+class ShadowMap {
+public:
+    /// Brings the map up to date and binds it for the shaders.
+    void Update(const View& view, const DrawList& list, int size, Resources& resources, Brush& brush);
+
+    /// From world space to the map's coordinates and depth; zero when there are no shadows.
+    const Mat4& ToMap() const { return toMap_; }
+    /// How far off a surface to look, so that it does not shadow itself.
+    float Offset() const { return offset_; }
+
+private:
+    void DrawCasters(const View& view, const Mat4& projection, Resources& resources, Brush& brush);
+
+    TextureTarget depth_{GL_DEPTH_COMPONENT16};
+    Damage damage_;
+    Mat4 toMap_{0};
+    float offset_ = 0;
+};
+
+}  // namespace engine::gpu
