@@ -152,8 +152,11 @@ std::vector<Piece> ShapeReader::Read(const Yaml& node) {
 
 std::vector<Piece> ShapeReader::ReadNode(const Yaml& node, const Paint& paint, Dice dice, int depth) {
     if (depth > kDeepestNesting) node.Fail("a model contains itself");
-    if (node.IsScalar())
-        return ReadNode(ExpandTemplates(Yaml::Map(node.Where()).Set("use", node)), paint, dice, depth + 1);
+    if (node.IsScalar()) {
+        Yaml reference = Yaml::Map(node.Where());
+        reference.Set("use", node);
+        return ReadNode(ExpandTemplates(reference), paint, dice, depth + 1);
+    }
     if (node.IsMap()) return ReadShape(node.Has("blend") ? Posed(node) : node, paint, dice, depth + 1);
     std::vector<Piece> pieces;
     int index = 0;
