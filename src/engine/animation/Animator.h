@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -58,6 +60,7 @@ public:
 private:
     /// Bound on first use, when everything that it names exists.
     StateMachine& Machine() const;
+    void PlayFrom(Name state, std::optional<float> normalizedTime);
 
     Yaml states_;
     Yaml any_;
