@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+
+#include "core/save/SaveData.h"
+#include "core/save/SaveFiles.h"
+#include "engine/storage/Files.h"
+
+/// The save files on disk. What is read has been repaired; what cannot be read is set aside, never overwritten.
+namespace game::SaveStorage {
+
+std::string SlotName(int slot);
+std::filesystem::path IndexPath();
+/// Throws for a slot that does not exist.
+std::filesystem::path SlotPath(int slot);
+
+/// A fresh one when there is no usable file.
+std::shared_ptr<SaveFiles> ReadIndex();
+/// Null when there is no file, and a fresh one when it is unusable.
+std::shared_ptr<SaveData> ReadSlot(int slot);
+/// Writes the index and its last slot, both or neither.
+Outcome Write(const SaveFiles& index, const SaveData& slot);
+
+}  // namespace game::SaveStorage
