@@ -1,0 +1,96 @@
+#include "Sheets.h"
+
+#include "Stage.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Screen.h"
+#include "engine/model/Models.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Frame.h"
+
+namespace game {
+namespace {
+
+constexpr int kSides = 4;
+const IVec2 kTilePicture{720, 620};
+const IVec2 kSmallPicture{360, 360};
+
+/// Lays pictures out like words on a page.
+Screenshot Arrange(const std::vector<Screenshot>& pictures) {
+    std::vector<IVec2> topLefts;
+    IVec2 pen(0);
+    int height = 0;
+    for (const Screenshot& picture : pictures) {
+        if (pen.x + picture.width > kLargestPicture.x) pen = {0, height};
+        topLefts.push_back(pen);
+        pen.x += picture.width;
+        height = std::max(height, pen.y + picture.height);
+    }
+    Screenshot sheet = Screenshot::Filled(kLargestPicture.x, height, {44, 49, 69, 255});
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        sheet.Paste(pictures[i], topLefts[i].x, height - topLefts[i].y - pictures[i].height);
+    }
+    return sheet;
+}
+
+Screenshot TakePicture() {
+    Renderer::SkipFrame();  // A lone frame waits for the occlusion to be built.
+    Renderer::DrawFrame({0, 0, Screen::Width(), Screen::Height()});
+    return Renderer::TakeScreenshot();
+}
+
+void AddSides(Stage& stage, IVec2 size, const SheetOptions& options, std::vector<Screenshot>& pictures) {
+    if (options.night) stage.LightForNight();
+    Screen::SetSize(options.side ? kLargestPicture : size);
+    stage.FrameAll();
+    for (int side = 0; side < kSides; ++side) {
+        if (options.side.value_or(side) != side) continue;
+        stage.TurnTo(90.0f * side);
+        pictures.push_back(TakePicture());
+    }
+}
+
+/// Gives particles time to fill the air.
+void LetTimePass() {
+    for (int step = 0; step < 20; ++step) Frame::Step(0.1f);
+}
+
+/// A board for the model's shadow to fall on.
+Yaml BoardUnder(const Bounds& bounds) {
+    const Vec3 size = bounds.Size();
+    const float margin = 0.15f * std::max({size.x, size.y, size.z});
+    return Yaml::Parse(fmt::format("{{box: [{:f}, {:f}, {:f}], at: [0, {:f}, 0], color: b9a78c}}", size.x + margin,
+                                   margin / 4, size.z + margin, -margin / 4));
+}
+
+}  // namespace
+
+Screenshot DrawTile(const std::string& asset, const SheetOptions& options) {
+    const SceneObject& tile = Stage::LoadDormant(Assets::Load(asset));
+    Stage stage;
+    stage.Show(tile);
+    LetTimePass();
+    std::vector<Screenshot> pictures;
+    AddSides(stage, kTilePicture, options, pictures);
+    return Arrange(pictures);
+}
+
+Screenshot DrawModels(const std::vector<std::string>& names, const SheetOptions& options) {
+    std::vector<Screenshot> pictures;
+    for (const std::string& name : names) {
+        const ModelPtr model = Models::Load(name);
+        const Bounds& bounds = model->bounds;
+        SceneObject& board = Stage::LoadDormant(Yaml::Parse("name: Board"));
+        board.Add<MeshRenderer>().SetModel(Models::FromNode(BoardUnder(bounds)));
+        SceneObject& subject = SceneObject::Create(name, &board);
+        subject.Add<MeshRenderer>().SetModel(model);
+        subject.SetLocalPosition(-Vec3(bounds.Center().x, bounds.min.y, bounds.Center().z));
+
+        Stage stage;
+        stage.Show(board);
+        AddSides(stage, kSmallPicture, options, pictures);
+    }
+    return Arrange(pictures);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Screenshot.h"
+#include "foundation/Prelude.h"
+
+namespace game {
+
+inline const IVec2 kLargestPicture{1440, 1080};
+
+struct SheetOptions {
+    std::optional<int> side;
+    bool night = false;
+};
+
+/// The four orientations, and under them the close-ups.
+Screenshot DrawTile(const std::string& asset, const SheetOptions& options);
+
+/// Each model from four sides, in a row.
+Screenshot DrawModels(const std::vector<std::string>& names, const SheetOptions& options);
+
+}  // namespace game

@@ -1,0 +1,78 @@
+// Draws tiles and models onto contact sheets, without running the game.
+#include <CLI/CLI.hpp>
+
+#include "Sheets.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/render/OffscreenContext.h"
+#include "engine/scene/Frame.h"
+
+using namespace game;
+
+namespace {
+
+/// A tile's file is named "251-bed"; its id is the number.
+std::string IdOf(const std::string& asset) {
+    const std::string name = std::filesystem::path(asset).filename();
+    return std::isdigit(static_cast<unsigned char>(name.front())) ? name.substr(0, name.find('-')) : name;
+}
+
+std::vector<std::string> TileAssets() {
+    std::vector<std::string> tiles = Assets::List("worlds");
+    std::erase_if(tiles, [](const std::string& asset) { return !std::isdigit(IdOf(asset).front()); });
+    return tiles;
+}
+
+/// From a tile's id, an asset's name or a path to its file.
+std::string FindAsset(std::string wanted) {
+    for (const std::string& tile : TileAssets()) {
+        if (IdOf(tile) == wanted) return tile;
+    }
+    constexpr std::string_view kRoot = "assets/";
+    if (const auto root = wanted.rfind(kRoot); root != std::string::npos) wanted.erase(0, root + kRoot.size());
+    return std::filesystem::path(wanted).replace_extension();
+}
+
+template <class Draw>
+void Save(const std::filesystem::path& file, Draw draw) {
+    try {
+        draw().Save(file);
+        fmt::print("{}\n", file.string());
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    std::filesystem::path folder;
+    std::vector<std::string> tiles;
+    std::vector<std::string> models;
+    SheetOptions options;
+    CLI::App app("Draws each tile, in its four orientations and with its close-ups, into DIR/ID.png.");
+    app.add_option("DIR", folder, "Where the pictures go")->required();
+    app.add_option("TILE", tiles, "Tile ids, or any object's file under assets/; all tiles when there are none");
+    app.add_option("--model", models, "Draw these models instead, on one sheet named after the first");
+    app.add_option("--side", options.side, "Draw only this orientation, large")->check(CLI::Range(0, 3));
+    app.add_flag("--night", options.night, "Light it for the night");
+    CLI11_PARSE(app, argc, argv);
+
+    const OffscreenContext context(kLargestPicture.x, kLargestPicture.y);
+    if (!models.empty()) {
+        const std::string name = std::filesystem::path(models.front()).filename();
+        Save(folder / (name + ".png"), [&] { return DrawModels(models, options); });
+    } else if (tiles.empty()) {
+        tiles = TileAssets();
+    }
+    for (const std::string& tile : tiles) {
+        const std::string asset = FindAsset(tile);
+        Save(folder / (IdOf(asset) + ".png"), [&] { return DrawTile(asset, options); });
+        Frame::Shutdown();
+    }
+    Frame::Shutdown();
+    return Log::ErrorCount() == 0 ? 0 : 1;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return 1;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "foundation/Prelude.h"
+
+namespace game {
+
+/// A turntable with the game's camera and light, on which tools show a tile or a model without running the game.
+class Stage {
+public:
+    Stage();
+    ~Stage();
+
+    /// Builds an asset's objects without bringing them to life, under one root.
+    static SceneObject& LoadDormant(const Yaml& document);
+
+    /// Replaces what is shown with a copy of everything visible in `original`.
+    void Show(const SceneObject& original);
+    /// The shown copy of an object of the original; null when it is switched off.
+    SceneObject* CopyOf(const SceneObject& original) const;
+
+    void LightForNight();
+
+    /// Turns the table and cuts away the walls that face the camera.
+    void TurnTo(float degrees);
+
+    void LookAt(Vec3 point, float halfHeight);
+    /// Frames all that is shown, in each of its four orientations.
+    void FrameAll();
+
+    Bounds ShownBounds() const;
+    SceneObject& Shown() const { return *shown_; }
+
+private:
+    void Copy(const SceneObject& original, SceneObject& parent);
+
+    Ref<SceneObject> root_;
+    Ref<SceneObject> table_;
+    Ref<SceneObject> shown_;
+    Ref<Camera> camera_;
+    Ref<Light> key_;
+    std::map<const SceneObject*, SceneObject*> copies_;
+};
+
+}  // namespace game
