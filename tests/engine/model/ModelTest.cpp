@@ -39,7 +39,7 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwards) {
         {"{rod: [[0, 0, 0], [1, 2, 2]], radius: 1, sides: 4}", 6},
         {"{terrain: [[1, 1, 1], [3, 3, 3]], size: [2, 3]}", 12},
         {"{outline: [[0, 0], [0, 2], [1, 1], [2, 2], [2, 0]], depth: 2, chamfer: 0}", 6},
-        {"{plate: [4, 3], border: 1, depth: 1}", 10},
+        {"{plate: [4, 3], border: 0.5, depth: 1}", 6},
         {"{box: 1, chamfer: 0, at: [2, 0, 0], scale: [-1, 1, 1], mirror: [x, y]}", 4},
         {"{box: 2, chamfer: 0, rotate: 45, clip: [[0, -9, -9], [9, 1, 9]]}", 2},
         {"[{box: [3, 3, 1], chamfer: 0}, {box: [1, 1, 5], at: [0, 1, 0], carve: true}, {box: 1, chamfer: 0}]", 9},

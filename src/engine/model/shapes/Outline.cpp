@@ -122,7 +122,7 @@ Solid MakeExtrusion(std::vector<Contour> contours, float depth, float chamfer) {
 }
 
 Contour RoundedRectangle(Vec2 size, float radius) {
-    radius = std::min(radius, 0.499f * std::min(size.x, size.y));
+    radius = Clamp(radius, 0, 0.499f * std::min(size.x, size.y));
     const int steps = radius > 0 ? kCornerSteps : 0;
     Contour contour;
     float start = 0;
