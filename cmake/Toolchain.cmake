@@ -25,6 +25,8 @@ if(DUNMARROWFELL_SANITIZE)
                       -Wno-maybe-uninitialized)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  add_library(sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
+  link_libraries($<TARGET_OBJECTS:sanitizer_defaults>)
 endif()
 
 find_package(PkgConfig REQUIRED)

@@ -1,0 +1,104 @@
+#include "engine/host/Host.h"
+
+#include <SDL.h>
+
+#include <random>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Screen.h"
+#include "engine/host/Window.h"
+#include "engine/host/WindowInput.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Frame.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Settings.h"
+
+namespace engine {
+namespace {
+
+/// A longer frame slows the game down instead of skipping what happens in it.
+constexpr float kLongestFrame = 0.1f;
+constexpr int kHiddenFrameRate = 15;
+
+}  // namespace
+
+void PrepareRun(const HostOptions& options) {
+    if (!Assets::Exists("project")) throw std::runtime_error("the game's assets are missing from " + Assets::Root().string());
+    if (options.dataDir.empty()) Folders::UseStandard(options.folderName);
+    else Folders::UseSingle(options.dataDir);
+    Settings::Load();
+    Screen::SetSize(options.size);
+}
+
+Host::Host(const HostOptions& options) : benchmark_(options.benchmark) {
+    PrepareRun(options);
+    window_ = std::make_unique<Window>(options.title, options.size, options.fullscreen, /*vsync=*/!benchmark_);
+    if (!benchmark_) {
+        Random::Seed(std::random_device()());
+        Audio::OpenDevice();
+        OpenSensors();
+    }
+    Application::SetUrlOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open {}: {}", url, SDL_GetError());
+    });
+    frameBegan_ = Clock::now();
+}
+
+Host::~Host() {
+    Frame::Shutdown();
+}
+
+bool Host::Step() {
+    const float seconds = AwaitFrame();
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    SetPaused(!window_->IsVisible());
+
+    Frame::Step(seconds, [this] {
+        if (paused_) return Renderer::SkipFrame();
+        Renderer::DrawFrame(window_->Picture());
+        window_->Present();
+    });
+
+    window_->ShowCursor(Application::Cursor());
+    if (std::exchange(keepsAwake_, Application::KeepsAwake()) != Application::KeepsAwake()) {
+        keepsAwake_ ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    }
+    return !Application::IsQuitting();
+}
+
+float Host::AwaitFrame() {
+    // Where the driver ignores vsync, this keeps the pace. It aims a little short, so as never to miss a real one.
+    const std::chrono::duration<float> shortest(0.95f / static_cast<float>(paused_ ? kHiddenFrameRate : window_->RefreshRate()));
+    if (!benchmark_) std::this_thread::sleep_for(shortest - (Clock::now() - frameBegan_));
+    const Clock::time_point previous = std::exchange(frameBegan_, Clock::now());
+    return std::min(std::chrono::duration<float>(frameBegan_ - previous).count(), kLongestFrame);
+}
+
+void Host::Handle(const SDL_Event& event) {
+    // SDL also reports SIGINT and SIGTERM as this.
+    if (event.type == SDL_QUIT) return Application::Quit();
+    if (event.type != SDL_WINDOWEVENT) return FeedInput(event, *window_);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
+    if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
+}
+
+void Host::SetFocus(bool focused) {
+    if (std::exchange(focused_, focused) == focused) return;
+    if (!focused) InputFeed::ReleaseAll();
+    Frame::NotifyFocus(focused);
+    Preferences::Save();
+}
+
+void Host::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    Frame::NotifyPause(paused);
+    Preferences::Save();
+}
+
+}  // namespace engine
