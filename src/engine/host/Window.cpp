@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "engine/base/Screen.h"
 #include "engine/render/Renderer.h"
 
@@ -39,7 +41,8 @@ SDL_Cursor* DrawMagnifier() {
         const float distance = std::min(ring, handle);
         pixels[i] = Vec4(Lerp(cream, ink, distance + 0.5f), 255 * Clamp01(1.8f - distance));
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kSide, kSide, 32, kSide * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_Cursor* cursor = SDL_CreateColorCursor(surface, kLens, kLens);
     SDL_FreeSurface(surface);
     return cursor;
@@ -53,10 +56,13 @@ Window::Window(const std::string& title, IVec2 size, bool fullscreen, bool vsync
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-        window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+        const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        window_ =
+            SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
         if (window_) context_ = SDL_GL_CreateContext(window_);
         if (!context_) Fail("OpenGL ES 3.0 is not available");
         SDL_SetWindowMinimumSize(window_, size.x / 4, size.y / 4);
@@ -126,7 +132,8 @@ void Window::ShowCursor(CursorShape shape) {
     SDL_ShowCursor(shape != CursorShape::Hidden);
     SDL_Cursor*& cursor = cursors_[shape];
     if (!cursor && shape == CursorShape::Magnifier) cursor = DrawMagnifier();
-    if (!cursor) cursor = SDL_CreateSystemCursor(shape == CursorShape::Hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+    if (!cursor)
+        cursor = SDL_CreateSystemCursor(shape == CursorShape::Hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
     SDL_SetCursor(cursor);
 }
 
