@@ -51,7 +51,7 @@ endfunction()
 # Classes register themselves from their own files, so a library is linked whole.
 function(link_whole target)
   foreach(library ${ARGN})
-    target_link_libraries(${target} PRIVATE ${library} $<TARGET_OBJECTS:${library}>)
+    target_link_libraries(${target} PRIVATE ${library})
   endforeach()
 endfunction()
 

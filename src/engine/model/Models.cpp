@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <ranges>
 #include <thread>
 #include <unordered_map>
 
@@ -11,10 +12,12 @@
 #include "engine/base/Startup.h"
 #include "engine/model/ModelBuilder.h"
 #include "engine/scene/Frame.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace engine::Models {
 namespace {
+
+constexpr size_t kWorkers = 3;
 
 /// One model, built by whichever thread needs it first.
 class Entry {
@@ -58,7 +61,7 @@ public:
         const std::scoped_lock lock(mutex_);
         queue_.push_back(Find(node));
         queue_.back()->awaited = true;
-        if (!worker_.joinable()) worker_ = std::jthread([this](std::stop_token stop) { Work(stop); });
+        if (workers_.size() < kWorkers) workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
         wake_.notify_one();
     }
 
@@ -71,7 +74,7 @@ public:
     }
 
     void Clear() {
-        worker_ = {};
+        workers_.clear();
         const std::scoped_lock lock(mutex_);
         queue_.clear();
         entries_.clear();
@@ -103,7 +106,7 @@ private:
     std::condition_variable_any wake_;
     std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
     std::deque<std::shared_ptr<Entry>> queue_;
-    std::jthread worker_;
+    std::vector<std::jthread> workers_;
 };
 
 Cache& TheCache() {
@@ -132,7 +135,17 @@ void CheckAll(AssetReport& report) {
     }
 }
 
+/// Lets the workers run ahead of the scene loader, which asks for these models one after another.
+void PrepareChildren(Yaml& object) {
+    const Yaml* children = object.Find("children");
+    if (!children || !children->IsList()) return;
+    for (const Yaml& child : children->Items() | std::views::reverse) {
+        if (const Yaml* model = child.Find("model")) Prepare(*model);
+    }
+}
+
 ON_STARTUP {
+    SceneLoader::AddRewriter(&PrepareChildren);
     Scenes::AddResourceCache(&ReleaseUnused);
     Frame::AddShutdown([] { TheCache().Clear(); });
     AssetChecks::Add(&CheckAll);
