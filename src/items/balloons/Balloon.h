@@ -37,6 +37,7 @@ public:
     void OnPointerExit(const PointerEvent& event) override;
     void OnTextButtonInput(InputType inputType);
 
+    /// Wobbles, to say that it must be read first.
     virtual void GrabAttention();
     virtual void SetupText(const std::string& newText);
     virtual void SetTextSizing(bool hasDots);
@@ -48,6 +49,7 @@ public:
     bool Proceed(Ref<Container> container = nullptr);
     bool ToggleSmallDots();
     bool ToggleButton();
+    /// Drops the first, third, fifth... of the line feeds, tabs and carriage returns.
     static std::string HalfLineEndings(const std::string& value);
 
     const std::shared_ptr<game::LocalizationItem>& LocalizationItem() const { return localizationItem; }
@@ -101,6 +103,14 @@ protected:
     Ref<RectTransform> buttonRT;
     Ref<RectTransform> textRT;
     Vec2 refTextSize{0};
+
+private:
+    int PageCount() const;
+    bool HasMorePages() const { return LocIndex < PageCount() - 1; }
+    bool HidesByItself() const;
+    bool AnswersPointer() const;
+    void FlipPointer(bool flipped);
+    void PointAtSource();
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@ public:
     static void Describe(Type<FloatingBalloons>& type);
 
     void OnStart() override;
+    void LateUpdate() override;
 
     /// Shows a text for an item, or turns the page when that item's balloon is up.
     void Show(Ref<Item> source, std::shared_ptr<LocalizationItem> localizationItem, bool hideAutomatically);
@@ -29,6 +30,10 @@ public:
     /// Also hides a balloon that is not hideable.
     void ForceHide();
     bool IsShowing() const;
+    /// Whether a portal's line is up, whose closing will fire the portal.
+    bool HoldsPortal() const { return _holdsPortal; }
+    /// What the balloon points at: the source item's focus.
+    Ref<SceneObject> Anchor() const { return _anchor; }
     void SetAutoHide(const std::string& text);
     void CancelAutoHide();
     bool isOverBalloon(Vec2 screenPosition);
@@ -44,7 +49,14 @@ public:
     bool HideAutomatically = false;
 
 private:
-    Ref<Balloon> _balloon;
+    Balloon& BalloonInUse() const;
+    void ShowText(Ref<Item> source, SceneObject& anchor, const std::shared_ptr<LocalizationItem>& localizationItem,
+                  bool hideAutomatically);
+    void ShowLine(Ref<Item> source, SceneObject& anchor, const std::string& text);
+    void Place();
+
+    Ref<SceneObject> _anchor;
+    bool _holdsPortal = false;
     Ref<engine::Canvas> _canvas;
 };
 

@@ -31,6 +31,8 @@ public:
     bool canInteract = false;
 
 private:
+    void MoveCamera(CameraZoomSettings restFraming, float progress);
+
     float lastF = 0;
     bool overrideNextZoom = false;
     float overrideZoomTime = 0;

@@ -23,6 +23,7 @@ public:
 
     /// Opens for a moment while the newest icon flies into its slot.
     void Peak();
+    /// A peek then stays open.
     void CancelPeakHide();
     void Show();
     void Hide();
@@ -55,6 +56,11 @@ public:
     bool draggingSlide = false;
 
 private:
+    void SlideOpen();
+    void FlyInNewestItem();
+    /// The slots that hold an icon, from left to right.
+    std::vector<Ref<InventorySlot>> FilledSlots() const;
+
     std::vector<Ref<InventorySlot>> _invSlots;
     std::map<int, Ref<InventorySlot>> _usedSlots;
     Ref<InventoryItem> _newestItem;

@@ -37,6 +37,9 @@ public:
     bool IsOpen = false;
     /// The bar is on screen, its closing slide included.
     bool IsVisible = false;
+
+private:
+    void Release(int itemId);
 };
 
 }  // namespace game

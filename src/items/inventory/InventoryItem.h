@@ -38,6 +38,16 @@ public:
     bool isShrinking = false;
 
 private:
+    /// Pixels upwards that take the icon out of the bar, and pixels of any movement that make a press a drag.
+    static constexpr int minDistanceToDragOutOfInventory = 80;
+    static constexpr int minDistanceToDrag = 10;
+
+    Vec3 PointerPosition() const;
+    void OpenZoomOnDrag() const;
+    Routine Drag();
+    void FollowPointer();
+
+    RoutineId dragRoutine;
     Vec3 startScreenPoint{0};
     float startInventorySlideOffset = 0;
     Ref<SceneObject> parent;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/input/Input.h"
 #include "ui/overlays/Overlay.h"
 
 namespace engine {
@@ -34,11 +37,17 @@ public:
     void SetIsInteractable(bool interactable);
     void SetInteruptDrag(bool interrupt) { isUpdating = !interrupt; }
 
+    /// Settles the turntable in `speed` seconds.
     void RotateBack(float speed, float delay);
+    /// By this frame's touch, or by a stick.
     void RotateObject();
     void RotateObject(Vec2 rotation);
     bool GetInputDown();
     bool GetInputUp();
+
+    /// The elements from 0 to `maxIndex`.
+    static std::vector<std::string> CopyArray(const std::vector<std::string>& arr, int maxIndex);
+    static void Shuffle(std::vector<std::string>& arr);
 
     Ref<SceneObject> objectHolder;
     Ref<Text> text;
@@ -52,6 +61,14 @@ public:
     bool isClosing = false;
 
 private:
+    /// The next line of a text by its type, counting the showing; none when it has no more to say.
+    std::optional<std::string> NextLine(const std::shared_ptr<LocalizationItem>& localizationItem);
+    Vec3 StartRotation() const;
+    void Turn(Vec2 rotation);
+
+    /// Each `RandomRepeat` text's own order of lines.
+    std::map<std::shared_ptr<LocalizationItem>, std::vector<std::string>> randomizedTexts;
+    Touch touch;
     float _rotationSpeed = 0;
     Vec3 oriRotation{0};
     bool hideImmediately = false;
