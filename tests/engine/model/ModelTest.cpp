@@ -47,6 +47,20 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwards) {
     for (const auto& [yaml, volume] : cases) EXPECT_NEAR(Volume(*Make(yaml)), volume, volume * 0.003f) << yaml;
 }
 
+TEST_F(ModelTest, CuttingAHollowShapeLeavesItsHollowOpen) {
+    const ModelPtr model = Make(R"(
+        - {box: 4, chamfer: 0}
+        - {box: [2, 9, 2], at: [0, -1, 0], carve: true}
+        - {box: 9, at: [0, 3, 0], carve: true})");
+    const Mesh& mesh = model->parts[0].mesh;
+    float topArea = 0;
+    for (size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const auto corner = [&](size_t k) { return mesh.vertices[mesh.indices[i + k]].position; };
+        topArea += std::max(0.f, glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y / 2);
+    }
+    EXPECT_NEAR(topArea, 12, 1e-3f);
+}
+
 TEST_F(ModelTest, PlacesShapesAsWritten) {
     const std::pair<const char*, Bounds> cases[] = {
         {"{box: [2, 1, 4], rotate: 90, at: [1, 0, 0]}", {{-1, 0, -1}, {3, 1, 1}}},

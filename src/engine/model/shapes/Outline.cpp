@@ -51,15 +51,12 @@ void AddWall(Solid& solid, const Contour& front, float frontZ, const Contour& ba
 }  // namespace
 
 // Sweeps upwards and cuts the area into trapezoids, which needs no special care for holes or separate islands.
-Solid FillContours(const std::vector<Contour>& contours) {
+Solid FillSegments(const std::vector<Segment>& segments) {
     std::vector<Edge> edges;
     std::vector<float> levels;
-    for (const Contour& contour : contours) {
-        for (size_t i = 0; i < contour.size(); ++i) {
-            const Vec2 a = contour[i], b = contour[(i + 1) % contour.size()];
-            levels.push_back(a.y);
-            if (a.y != b.y) edges.push_back(a.y < b.y ? Edge{a, b, 1} : Edge{b, a, -1});
-        }
+    for (const auto& [a, b] : segments) {
+        levels.insert(levels.end(), {a.y, b.y});
+        if (a.y != b.y) edges.push_back(a.y < b.y ? Edge{a, b, 1} : Edge{b, a, -1});
     }
     std::ranges::sort(levels);
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
@@ -97,7 +94,7 @@ Solid MakeExtrusion(std::vector<Contour> contours, float depth, float chamfer) {
     const float half = depth / 2;
     chamfer = std::min(chamfer, half * 0.9f);
     Solid solid;
-    std::vector<Contour> faces;
+    std::vector<Segment> rim;
     for (Contour& contour : contours) {
         contour.erase(std::unique(contour.begin(), contour.end()), contour.end());
         if (contour.front() == contour.back()) contour.pop_back();
@@ -105,13 +102,14 @@ Solid MakeExtrusion(std::vector<Contour> contours, float depth, float chamfer) {
         const bool isHole = &contour != &contours.front();
         if ((SignedArea(contour) < 0) != isHole) std::ranges::reverse(contour);
 
-        const Contour& face = faces.emplace_back(Inset(contour, chamfer));
+        const Contour face = Inset(contour, chamfer);
+        for (size_t i = 0; i < face.size(); ++i) rim.emplace_back(face[i], face[(i + 1) % face.size()]);
         if (depth > 0) AddWall(solid, contour, chamfer - half, contour, half - chamfer);
         if (chamfer <= 0) continue;
         AddWall(solid, face, -half, contour, chamfer - half);
         AddWall(solid, contour, half - chamfer, face, half);
     }
-    for (Face face : FillContours(faces)) {
+    for (Face face : FillSegments(rim)) {
         for (Vec3& corner : face) corner.z = -half;
         solid.push_back(face);
         if (depth <= 0) continue;

@@ -7,8 +7,11 @@
 
 namespace engine {
 
-/// Covers what the contours wind around with faces at z = 0 that look towards -z. Holes run against their outline.
-Solid FillContours(const std::vector<Contour>& contours);
+/// A piece of a contour, from its first point to its second.
+using Segment = std::pair<Vec2, Vec2>;
+
+/// Covers what the segments, in any order, wind around with faces at z = 0 that look towards -z.
+Solid FillSegments(const std::vector<Segment>& segments);
 
 /// An outline, followed by its holes, given a depth about z = 0. The contours may run either way.
 /// With no depth it is only the front face.

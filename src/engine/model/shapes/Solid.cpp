@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/model/shapes/Outline.h"
+
 namespace engine {
 namespace {
 
@@ -10,7 +12,8 @@ constexpr float kNoArea = 1e-10f;
 /// Keeps the side of the plane `position[axis] == at` that `side` (1 or -1) points away from.
 Solid Slice(const Solid& solid, int axis, float at, float side, bool closed) {
     Solid kept;
-    std::vector<std::pair<Vec3, Vec3>> rim;
+    const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+    std::vector<Segment> rim;
     const auto inside = [&](const Vec3& point) { return (point[axis] - at) * side < 0; };
     for (const Face& face : solid) {
         Face part;
@@ -21,18 +24,27 @@ Solid Slice(const Solid& solid, int axis, float at, float side, bool closed) {
             const Vec3& b = face[(i + 1) % face.size()];
             if (inside(a)) part.push_back(a);
             if (inside(a) == inside(b)) continue;
-            Vec3 crossing = glm::mix(a, b, (at - a[axis]) / (b[axis] - a[axis]));
+            // Measured from the inner end, both faces of an edge agree on the point exactly.
+            const Vec3& from = inside(a) ? a : b;
+            const Vec3& to = inside(a) ? b : a;
+            Vec3 crossing = from + (to - from) * ((at - from[axis]) / (to[axis] - from[axis]));
             crossing[axis] = at;
             part.push_back(crossing);
             (inside(a) ? leaves : returns) = crossing;
             crossed = true;
         }
-        if (crossed && closed) rim.emplace_back(returns, leaves);
+        if (crossed && closed) rim.emplace_back(Vec2(returns[u], returns[v]), Vec2(leaves[u], leaves[v]));
         if (part.size() >= 3) kept.push_back(std::move(part));
     }
-    for (size_t i = 1; i < rim.size(); ++i) {
-        Face cap{rim[0].first, rim[i].first, rim[i].second};
-        if (FaceNormal(cap) != Vec3(0)) kept.push_back(std::move(cap));
+    for (Face& cap : FillSegments(rim)) {
+        for (Vec3& corner : cap) {
+            const Vec2 flat(corner);
+            corner[axis] = at;
+            corner[u] = flat.x;
+            corner[v] = flat.y;
+        }
+        if (side > 0) std::ranges::reverse(cap);
+        kept.push_back(std::move(cap));
     }
     return kept;
 }
