@@ -31,6 +31,11 @@ public:
     /// The path is free again at once, while the old loop fades.
     void StopLoopingSFX(const std::string& path, float fadeOutTime = 0);
     bool IsLooping(const std::string& path) const { return _loopingSFXInstances.contains(path); }
+    std::vector<std::string> LoopingPaths() const {
+        std::vector<std::string> paths;
+        for (const auto& [path, loop] : _loopingSFXInstances) paths.push_back(path);
+        return paths;
+    }
     /// Loops only.
     void PauseAllSFX(bool setPaused);
     void StopAllSFX();

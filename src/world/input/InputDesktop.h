@@ -11,6 +11,7 @@ public:
 
     void OnStart() override;
     void Update() override;
+    void OnDisable() override;
     bool IsPointerOverUI() const override;
     void OnClicked(bool onItem) override;
 

@@ -41,7 +41,7 @@ public:
     void OnLoaded() override;
     void OnCreate() override;
     using PoolObjectScript::Activate;
-    void Activate(SceneObject* parent, Vec3 position, bool setAsActive) override;
+    void Activate(Ref<SceneObject> parent, Vec3 position, bool setAsActive) override;
 
     /// Counts a visit and makes the tile ready to be shown at that place.
     void Build(TileDataPtr data);
@@ -67,6 +67,7 @@ public:
 
     /// The portal's record with this place's override applied.
     virtual InteractionObject GetInteractionObject(const InteractionObject& clickedInteraction);
+    static InteractionObject Redirect(const InteractionObject& clickedInteraction, const CoordinateObject& place);
     virtual void PreHandleTileAction();
     virtual void HandleTileAction();
     virtual void TriggerAction();

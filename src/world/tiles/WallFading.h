@@ -12,8 +12,7 @@ float PillarVisibility(float globalAngle, int orientation);
 /// The last fifth of a fade is skipped, so that nothing faint hangs in front of the room.
 float Opacity(float visibility);
 
-/// Passes each wall's layer down to what hangs on it, and gives walls and pillars their fading materials.
-/// False when the tile has neither.
+/// Gives the fading materials to the models on a wall's layer and to those of the pillars. False without any.
 bool Prepare(SceneObject& tile);
 
 }  // namespace game::WallFading

@@ -1,0 +1,77 @@
+#include "world/input/InputDesktop.h"
+
+#include <cctype>
+
+#include "engine/input/Input.h"
+#include "engine/storage/Settings.h"
+#include "engine/ui/EventSystem.h"
+#include "items/closeups/Layout.h"
+#include "items/inventory/InventoryItem.h"
+#include "minigames/Minigame.h"
+#include "minigames/Minigames.h"
+#include "ui/UIManager.h"
+#include "ui/menu/GameMenu.h"
+#include "world/InteractionManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(InputDesktop);
+
+void InputDesktop::Describe(Type<InputDesktop>& type) {
+    type.Base<InputGeneral>();
+}
+
+void InputDesktop::OnStart() {
+    InputGeneral::OnStart();
+    rotationDrag.OnTouchConsideredDrag.Add(this, &InputDesktop::CollapseBalloons);
+    toggleDevMenuCheat = engine::Settings::Current().developerCode;
+}
+
+void InputDesktop::Update() {
+    CheckCursorIcon();
+    UpdateMouseInput(Input::MousePosition(), Input::WasPressed(), Input::WasReleased(),
+                     Input::WasPressed(MouseButton::Right), itemBelowCursor);
+    if (Input::WasPressed(Key::Escape)) HandleBackButton();
+    if (Input::AnyKeyPressed()) CheckCheatcodes();
+}
+
+void InputDesktop::OnDisable() {
+    Application::SetCursor(CursorShape::Arrow);
+}
+
+bool InputDesktop::IsPointerOverUI() const {
+    return EventSystem::IsPointerOverInterface();
+}
+
+void InputDesktop::OnClicked(bool onItem) {
+    if (onItem && itemClicked.As<InventoryItem>()) CollapseBalloons();
+}
+
+void InputDesktop::CheckCursorIcon() {
+    InteractionManager& interaction = *InteractionManager::Instance();
+    if (const auto minigames = Minigames::RegisteredInstance(); minigames && minigames->MinigameOpened) {
+        itemBelowCursor = nullptr;
+        interaction.SetCursor(minigames->Current->GetCursorType());
+        return;
+    }
+    itemBelowCursor = GetInteractableItem(ignoreMainInputDown, isBlocker, Input::MousePosition());
+    const bool inviting = itemBelowCursor && !ignoreMainInputDown && !isBlocker && itemBelowCursor->IsInspectPossible();
+    interaction.SetCursor(inviting || interaction.BehaviourInputsUnderCursor > 0 ? CursorType::Inspect
+                                                                                 : CursorType::Default);
+}
+
+void InputDesktop::CheckCheatcodes() {
+    if (toggleDevMenuCheat.empty()) return;
+    const auto expected = static_cast<Key>(std::tolower(static_cast<unsigned char>(toggleDevMenuCheat[cheatindex])));
+    cheatindex = Input::WasPressed(expected) ? cheatindex + 1 : 0;
+    if (cheatindex < toggleDevMenuCheat.size()) return;
+    cheatindex = 0;
+    UIManager::Instance()->gameMenu->ToggleDevelopMenuEnabled();
+}
+
+void InputDesktop::CollapseBalloons() {
+    const Ref<Layout> layout = UIManager::Instance()->currentLayout;
+    if (layout && layout->ActiveBalloonContainer) layout->CollapseActiveContainers();
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "world/navigation/NavigationMinimap.h"
+
+#include "core/DataManager.h"
+#include "engine/ui/Image.h"
+#include "foundation/helpers/ExtInt.h"
+#include "world/InteractionManager.h"
+#include "world/data/WorldDataHandler.h"
+#include "world/navigation/NavigationMinimapTile.h"
+#include "world/rules/PossibleInteractionManager.h"
+#include "world/transitions/TileMover.h"
+
+namespace game {
+
+using CoordinateExtention::AddDirection;
+using Mode = NavigationMinimapTile::Mode;
+
+/// The grid's Up points to the upper left of the screen.
+constexpr float kDiamondAngle = 45;
+
+REGISTER_COMPONENT(NavigationMinimap);
+
+void NavigationMinimap::Describe(Type<NavigationMinimap>& type) {
+    type.Base<Component>().Field("rotator", &NavigationMinimap::rotator).Field("tiles", &NavigationMinimap::tiles);
+}
+
+bool NavigationMinimap::CanMove(const TileDataPtr& tile, int direction) {
+    return tile && DataManager::Instance()->worldDataHandler.GetWalkableNeighbour(*tile, direction);
+}
+
+void NavigationMinimap::OnLoaded() {
+    if (tiles.empty()) tiles = rotator->GetAllInChildren<NavigationMinimapTile>(Inactive::Include);
+}
+
+void NavigationMinimap::OnCreate() {
+    PossibleInteractionManager::Instance()->IsNavigationMinimapVisible.Follow(this, &NavigationMinimap::SetVisible);
+}
+
+void NavigationMinimap::Update() {
+    rotator->SetLocalEuler({0, 0, kDiamondAngle - InteractionManager::Instance()->mover->rotator->EffectiveAngle()});
+}
+
+void NavigationMinimap::Move(int direction, const TileDataPtr& from, const TileDataPtr& to) {
+    ResetAll();
+    tempTileDict.clear();
+    const auto slideOut = [&](Mode mode, Coordinate at) -> NavigationMinimapTile& {
+        NavigationMinimapTile& square = GetTileAtCoord(at);
+        square.SetState(mode, at, /*instant=*/true);
+        square.SetState(Mode::HIDDEN, AddDirection(at, direction), /*instant=*/false);
+        return square;
+    };
+    const auto slideIn = [&](Mode mode, Coordinate at) -> NavigationMinimapTile& {
+        NavigationMinimapTile& square = GetTileAtCoord(AddDirection(at, ExtInt::Opposite(direction)));
+        square.SetState(mode, at, /*instant=*/false);
+        return square;
+    };
+
+    slideOut(Mode::CENTER, {});
+    for (int side = 0; side < kDirectionCount; ++side) {
+        if (CanMove(from, side)) slideOut(Mode::SIDE, AddDirection({}, side)).SetOrientation(side);
+    }
+    slideIn(Mode::CENTER, {});
+    for (int side = 0; side < kDirectionCount; ++side) {
+        if (CanMove(to, side)) slideIn(Mode::SIDE, AddDirection({}, side)).SetOrientation(side);
+    }
+}
+
+void NavigationMinimap::SetColor(Color color) {
+    for (const Ref<NavigationMinimapTile> square : tiles) {
+        for (const Ref<Image> image : {square->centerImage, square->sideImage})
+            image->SetTint(color.WithAlpha(image->Alpha()));
+    }
+}
+
+void NavigationMinimap::ResetAll() {
+    for (const Ref<NavigationMinimapTile> square : tiles) {
+        square->SetState(Mode::HIDDEN, {}, /*instant=*/true);
+        square->Object().SetActive(false);
+    }
+    availableTiles = tiles;
+}
+
+NavigationMinimapTile& NavigationMinimap::GetTileAtCoord(Coordinate coordinate) {
+    Ref<NavigationMinimapTile>& square = tempTileDict[coordinate];
+    if (!square) {
+        square = &GetAvailableTile();
+        square->SetState(Mode::HIDDEN, coordinate, /*instant=*/true);
+    }
+    return *square;
+}
+
+NavigationMinimapTile& NavigationMinimap::GetAvailableTile() {
+    if (availableTiles.empty()) throw std::out_of_range("The minimap has too few squares");
+    NavigationMinimapTile& square = *availableTiles.back();
+    availableTiles.pop_back();
+    square.Object().SetActive(true);
+    return square;
+}
+
+}  // namespace game
