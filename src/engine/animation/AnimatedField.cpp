@@ -1,11 +1,16 @@
 #include "engine/animation/AnimatedField.h"
 
+#include "engine/scene/SceneObject.h"
+
 namespace engine {
 
 using Kind = ValueType::Kind;
 
 AnimatedField::AnimatedField(Referable& target, void* address, const FieldInfo& field)
-    : target_(&target), address_(address), field_(&field) {
+    : target_(&target),
+      address_(address),
+      field_(&field),
+      holdsAngles_(Type().kind == Kind::Rotation || &field == TypeOf<SceneObject>().FindField("rotate")) {
     switch (Type().kind) {
         case Kind::Float: width_ = 1; break;
         case Kind::Rotation: width_ = 3; break;
@@ -21,7 +26,7 @@ AnimatedField::AnimatedField(Referable& target, void* address, const FieldInfo& 
 }
 
 Vec4 AnimatedField::ReadNumbers(const Yaml& node) const {
-    if (Type().kind == Kind::Rotation) return node.IsNumber() ? Vec4(0, node.AsFloat(), 0, 0) : Vec4(node.AsVec3(), 0);
+    if (holdsAngles_) return node.IsNumber() ? Vec4(0, node.AsFloat(), 0, 0) : Vec4(node.AsVec3(), 0);
     if (Type().kind == Kind::Float) return {node.AsFloat(), 0, 0, 0};
     const AnyValue value(Type());
     ReadValue(node, Type(), value.Data());
@@ -44,7 +49,7 @@ void AnimatedField::Commit(float blend) {
     Vec4 numbers = blend < 1 ? Lerp(blendFrom_, pose_, blend) : pose_;
     if (std::exchange(written_, numbers) == numbers) return;
     // Euler angles do not read back as they were written, so a rotation is always written whole.
-    if (Type().kind != Kind::Rotation && static_cast<int>(claimed_.count()) < width_) {
+    if (!holdsAngles_ && static_cast<int>(claimed_.count()) < width_) {
         const Vec4 present = Get();
         for (int i = 0; i < width_; ++i) numbers[i] = claimed_[i] ? numbers[i] : present[i];
     }
@@ -56,8 +61,7 @@ Vec4 AnimatedField::Get() const {
     if (Type().kind == Kind::Rotation) {
         Quat rotation;
         field_->Get(address_, &rotation);
-        const Vec3 angles = EulerAngles(rotation);
-        for (int i = 0; i < width_; ++i) numbers[i] = DeltaAngle(0, angles[i]);
+        numbers = Vec4(EulerAngles(rotation), 0);
     } else if (Type().kind == Kind::Float && Type().size == sizeof(double)) {
         double wide = 0;
         field_->Get(address_, &wide);
@@ -65,6 +69,7 @@ Vec4 AnimatedField::Get() const {
     } else {
         field_->Get(address_, &numbers);
     }
+    for (int i = 0; holdsAngles_ && i < width_; ++i) numbers[i] = DeltaAngle(0, numbers[i]);
     return numbers;
 }
 

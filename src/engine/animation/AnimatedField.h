@@ -39,6 +39,7 @@ private:
     Handle target_;
     void* address_;
     const FieldInfo* field_;
+    bool holdsAngles_;
     int width_ = 0;
     std::bitset<4> claimed_;
     Vec4 rest_{0}, pose_{0}, written_{0}, blendFrom_{0};

@@ -8,6 +8,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/audio/LoopSeam.h"
+
 namespace engine {
 namespace {
 
@@ -50,10 +52,7 @@ public:
     void Fill() {
         std::array<float, kBufferFrames * kChannels> samples;
         for (ALint queued = Ask(AL_BUFFERS_QUEUED); queued < kBuffers; ++queued) {
-            sf_count_t frames = sf_readf_float(file_.get(), samples.data(), kBufferFrames);
-            if (frames <= 0 && loops_ && sf_seek(file_.get(), 0, SEEK_SET) == 0) {
-                frames = sf_readf_float(file_.get(), samples.data(), kBufferFrames);
-            }
+            const sf_count_t frames = Decode(samples.data());
             if (frames <= 0) return;
             const ALuint buffer = buffers_[nextBuffer_++ % kBuffers];
             alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, samples.data(),
@@ -63,9 +62,27 @@ public:
     }
 
 private:
+    /// Gives up to kBufferFrames; 0 at the end.
+    sf_count_t Decode(float* samples) {
+        constexpr sf_count_t kSeam = LoopSeam::kFrames;
+        const sf_count_t left = info_.frames - (loops_ ? kSeam : 0) - position_;
+        if (left > 0 || !loops_) {
+            const sf_count_t frames = sf_readf_float(file_.get(), samples, std::min(left, kBufferFrames));
+            position_ += frames;
+            return frames;
+        }
+        std::array<float, kSeam * kChannels> copy{};
+        sf_readf_float(file_.get(), copy.data(), kSeam);
+        sf_seek(file_.get(), 0, SEEK_SET);
+        position_ = sf_readf_float(file_.get(), samples, kSeam);
+        for (size_t i = 0; i < copy.size(); ++i) samples[i] = LoopSeam::Blend(copy[i], samples[i], i / kChannels);
+        return position_;
+    }
+
     SF_INFO info_{};
     std::unique_ptr<SNDFILE, decltype(&sf_close)> file_;
     bool loops_;
+    sf_count_t position_ = 0;
     ALuint source_ = 0;
     std::array<ALuint, kBuffers> buffers_{};
     size_t nextBuffer_ = 0;

@@ -158,6 +158,11 @@ bool WasPressed(Key key) {
 bool WasReleased(Key key) {
     return state.keys.Changed(key) && !IsHeld(key);
 }
+bool ConsumePress(Key key) {
+    if (!WasPressed(key)) return false;
+    state.keys.before[static_cast<size_t>(key)] = true;
+    return true;
+}
 bool AnyKeyPressed() {
     return (state.keys.now & ~state.keys.before).any();
 }

@@ -53,6 +53,8 @@ const Touch& GetTouch(int index);
 bool IsHeld(Key key);
 bool WasPressed(Key key);
 bool WasReleased(Key key);
+/// Like WasPressed, and hides the press from whatever asks later in this frame.
+bool ConsumePress(Key key);
 bool AnyKeyPressed();
 /// Whether the player moved, pressed or held anything this frame.
 bool AnyActivity();

@@ -12,6 +12,7 @@ struct Conditions {
     double delayAfterInstall = 0;
     double delayAfterLaunch = 0;
     double postponeCooldown = 0;
+    /// Always met: on a desktop it is the browser that finds out.
     bool requiresInternet = false;
 };
 

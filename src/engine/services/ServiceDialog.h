@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+/// The root of a dialogue that a service lays over the game. Its buttons call `Choose`; the back key chooses nothing.
+/// It outlives scene changes and runs while the game is paused.
+class ServiceDialog : public Component {
+public:
+    static void Describe(Type<ServiceDialog>& type);
+
+    /// Builds the asset; `chosen` hears the choice, empty for none, as the dialogue closes.
+    static ServiceDialog& Open(const std::string& asset, const Yaml& arguments = {},
+                               std::function<void(const std::string&)> chosen = {});
+
+    /// Fills in the Text on the object of that name. Texts are set this way because a template would expand a '$'.
+    void SetText(std::string_view objectName, const std::string& text);
+    void Choose(const std::string& choice);
+    bool IsOpen() const { return !closed_; }
+
+    void Update() override;
+
+private:
+    std::function<void(const std::string&)> chosen_;
+    bool closed_ = false;
+};
+
+}  // namespace engine
