@@ -20,12 +20,12 @@ public:
     float radius = 0;
     /// Above 0, only a line of this width is drawn, along the inside of the edge.
     float stroke = 0;
-    /// A line in its own colour along the inside of the edge.
+    /// A line in its own colour along the inside of the edge. Like the shadow, it fades with the image.
     float outline = 0;
     Color outlineColor = Color::White();
     /// How far a soft shadow spreads. It falls downwards by a third of that.
     float shadow = 0;
-    Color shadowColor{0.04f, 0.05f, 0.1f, 0.4f};
+    Color shadowColor{0.04f, 0.05f, 0.1f, 0.33f};
     /// The opacity of a box at its top and at its bottom edge.
     Vec2 fade{1, 1};
     float fillAmount = 1;

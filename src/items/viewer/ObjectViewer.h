@@ -52,7 +52,10 @@ public:
     Ref<SceneObject> objectHolder;
     Ref<Text> text;
     bool ShowObjectViewerText = true;
+    /// Only the mobile speed is in use, for the mouse and the stick too.
     float RotationSpeedMobile = 4;
+    float RotationSpeedPC = 40;
+    float rotationSpeedStick = 300;
     Ref<LayoutItem> current;
     int objectId = 0;
     bool isUpdating = false;
