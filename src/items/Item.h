@@ -108,6 +108,10 @@ public:
     void TriggerInventory();
     void ObjectViewerPeakAfterEvent(ShowHideEvent event);
 
+    /// It is a placeholder, or has a receiver in its current state.
+    bool TakesDrops();
+    /// Whether a close-up that holds it should offer it to the player now.
+    bool IsInReach();
     bool IsDragTarget() override;
     Ref<InteractableItem> CorrectTarget(Ref<InteractableItem> dragged, bool fromTile) override;
     bool isInventoryReceiverTarget(int sourceId);
@@ -175,7 +179,10 @@ public:
 
 private:
     void FireSecondaryModules(TriggerTime time);
+    /// True when a text has come up, whose closing fires the portal.
+    bool SpeakBeforePortal();
     void FirePortal();
+    Ref<Item> OwnTargetFor(int draggedId);
     void OpenLandscapeZoom(ModuleZoom& zoom);
     void OpenPortraitZoom(ModuleZoom& zoom);
     bool ContinuesPreviousZoom() const;
@@ -184,6 +191,7 @@ private:
     static inline Ref<Item> _previousZoomItem;
 
     std::map<Condition, Modules> modules;
+    Modules noModules;
     Modules* modulesPerCondition = nullptr;
     Condition previousState{};
     ClickCallback clickCallback;

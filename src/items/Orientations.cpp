@@ -38,6 +38,11 @@ int First(OrientationType set) {
     return -1;
 }
 
+int QuartersBetween(int from, int to) {
+    const int clockwise = (to - from) & 3;
+    return clockwise == 3 ? 1 : clockwise;
+}
+
 }  // namespace Orientations
 
 }  // namespace game

@@ -17,6 +17,9 @@ bool Prefers(OrientationType set, int orientation, int& closest);
 /// The first of Right, Left, Up and Down that the set holds, or -1.
 int First(OrientationType set);
 
+/// The quarter turns of the shorter way round: 0, 1 or 2.
+int QuartersBetween(int from, int to);
+
 }  // namespace Orientations
 
 }  // namespace game

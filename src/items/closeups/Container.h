@@ -16,6 +16,7 @@ class CollapsedBalloon;
 class LayoutItem;
 class LayoutZoom;
 struct LocalizationItem;
+struct SaveDataContainer;
 class ModuleZoom;
 
 /// One close-up slot of a layout: a zoom window or a detail model, with the item's text beside it.
@@ -32,6 +33,8 @@ public:
     virtual void Hide(bool permanent);
     virtual void SetPositions(bool zoomNotDetail);
     void GrabAttention();
+    /// Null unless the save lists this slot as open.
+    std::shared_ptr<SaveDataContainer> SavedRecord() const;
 
     bool HasSentence() const;
     void Collapse();
@@ -56,6 +59,10 @@ public:
     VerticalAlign verticalAlignment = VerticalAlign::Middle;
     /// The slot's share of the layout's height, in percent.
     int heightRatio = 100;
+    /// Where the dots sit beside a window, and how far above a detail.
+    float collapsedX = 200;
+    float collapsedHeight = 20;
+    float gapBetweenBalloonAndZoom = -30;
     Ref<Balloon> balloon;
     Ref<CollapsedBalloon> collapsedBalloon;
     Ref<LayoutItem> layoutItem;
@@ -80,6 +87,7 @@ private:
     void ShowWindow();
 
     Tween attentionTweenId;
+    int64_t expandedInFrame = -1;
 };
 
 }  // namespace game

@@ -6,6 +6,10 @@ namespace game {
 
 class MeshObject;
 
+/// The pools that hold one inventory icon and one viewer model for each id.
+inline constexpr const char* kIconPool = "inventory";
+inline constexpr const char* kViewerPool = "objectview";
+
 enum class DirectionType { x, y, z, w };
 
 /// A model for the object viewer or a detail slot; the base of inventory icons and of puzzles held in the hand.

@@ -14,7 +14,6 @@ public:
 
     /// Finds the owning item and tile.
     void OnLoaded() override;
-    void Validate(AssetReport& report) const override;
 
     virtual bool IsValid() { return CheckItemsValid(); }
     /// `index` is the place of this module's id in the list of its kind.

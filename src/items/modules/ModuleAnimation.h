@@ -21,7 +21,6 @@ public:
     void OnLoaded() override;
     void OnStart() override;
     void OnEnable() override;
-    void OnDisable() override { MarkStopped(); }
 
     void LoadSave(SaveDataItem& record, int index) override;
     void ResetModule() override;

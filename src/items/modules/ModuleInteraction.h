@@ -3,6 +3,10 @@
 #include "items/InteractionObject.h"
 #include "items/modules/Modules.h"
 
+template <>
+inline constexpr int engine::kLargestEnumerator<game::TriggerType> =
+    static_cast<int>(game::TriggerType::NonInteractTrigger);
+
 namespace game {
 
 class Container;

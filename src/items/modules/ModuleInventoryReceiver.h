@@ -15,7 +15,7 @@ public:
     void Validate(AssetReport& report) const override;
 
     void LoadSave(SaveDataItem& record, int index) override;
-    bool Accepts(int refId) const;
+    bool Accepts(int refId);
     /// Makes the possibility of that id the current one.
     void Choose(int refId);
     /// Shows or hides the current possibility's object; false when there should be one and there is none.

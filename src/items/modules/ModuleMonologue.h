@@ -34,6 +34,7 @@ private:
     void TellStory(const std::shared_ptr<LocalizationItem>& text);
 
     Ref<Balloon> tileMonologue;
+    mutable std::shared_ptr<LocalizationItem> placeholderItem;
 };
 
 }  // namespace game

@@ -14,6 +14,9 @@ public:
     static constexpr ModuleKind kKind = ModuleKind::Toggle;
     static void Describe(Type<ModuleToggle>& type);
 
+    /// The switch starts in the position of its target.
+    void OnLoaded() override;
+
     void LoadSave(SaveDataItem& record, int index) override;
     void Trigger() override;
     void ForceTrigger(bool on);

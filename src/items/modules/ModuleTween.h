@@ -14,8 +14,6 @@ public:
     static void Describe(Type<ModuleTween>& type);
 
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     void LoadSave(SaveDataItem& record, int index) override;
     void ResetModule() override;
@@ -49,7 +47,6 @@ private:
     void Begin(Action onComplete);
     /// A completion that is dropped when the run it belongs to has been cut short.
     Action ForThisRun(Action step);
-    void Interrupt();
     void AfterPlay();
     void AfterPlayback(bool leaveAnimationOn);
     void PlayComplete();
@@ -62,7 +59,6 @@ private:
     int playCount = 0;
     int playbackCount = 0;
     int run = 0;
-    bool isLooping = false;
 };
 
 }  // namespace game

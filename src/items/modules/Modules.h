@@ -43,6 +43,8 @@ public:
 
     /// Appends a module to the list of its kind.
     void Add(Module& module);
+    /// The contents of all those lists.
+    std::vector<std::pair<ModuleKind, Ref<Module>>> Listed() const;
     /// Makes this the set of one state.
     void Process(Condition state, const Modules& all);
 

@@ -9,18 +9,15 @@ class PrimaryModule : public TriggerTimeModule {
 public:
     static void Describe(Type<PrimaryModule>& type);
 
-    void OnDestroy() override { MarkStopped(); }
+    void OnDisable() override { MarkStopped(); }
 
     bool blocksPlayerMovementWhilePlaying = false;
 
 protected:
-    void MarkPlaying();
+    void MarkPlaying(bool holdsBackSaves = true);
     void MarkStopped();
 
     Action activeCallback;
-
-private:
-    bool isMarked = false;
 };
 
 }  // namespace game

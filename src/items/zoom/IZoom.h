@@ -11,11 +11,8 @@ class RenderTexture;
 
 namespace game {
 
-class LayoutZoom;
-
 /// What a rig needs to know to film one close-up.
 struct ZoomShot {
-    Ref<SceneObject> camTarget;
     float cameraSize = 1;
     float showTime = 1;
     float hideTime = 1;
@@ -32,6 +29,8 @@ public:
     static Ref<IZoom> Borrow(const std::string& poolName, const Referable& holder);
 
     void OnCreate() override;
+    /// Keeps up with the target. Were the rig its child, it would be lost with the target's world.
+    void LateUpdate() override;
     void reset() override;
 
     Ref<Camera> ZoomCamera() const { return zoomCamera; }
@@ -42,7 +41,10 @@ public:
     /// Lets the camera see all four walls, or only the two that show from that orientation.
     void SetCulling(bool allVisisble, int worldOrientation);
     virtual void Build(const ZoomShot& shot);
-    virtual void Show() = 0;
+    /// Films from now on.
+    void Show();
+    /// Films once, inside the call.
+    void TakePicture();
     virtual void TweenShow(float delay) = 0;
     /// Ends with the rig back in its pool.
     virtual void Hide() = 0;
@@ -63,6 +65,9 @@ protected:
 
 private:
     Handle holder;
+    Ref<SceneObject> filmed;
+    /// The rig's rotation relative to the target's.
+    Quat aim{1, 0, 0, 0};
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@ class LandscapeZoom : public IZoom {
 public:
     static void Describe(Type<LandscapeZoom>& type);
 
-    void Show() override;
     void TweenShow(float delay) override;
     void Hide() override;
 };

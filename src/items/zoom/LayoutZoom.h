@@ -21,6 +21,8 @@ class LayoutZoom : public game::InteractableItem, public ZoomContents {
 public:
     /// The picture is this many interface units wide per unit of the border's scale.
     static constexpr float kUnitsPerScale = 10;
+    /// How far behind its canvas a window stands, so that models of the interface pass in front of it.
+    static constexpr float kDepth = 500;
 
     static void Describe(Type<LayoutZoom>& type);
 
@@ -37,7 +39,7 @@ public:
     void Click() override;
 
     /// Sets what the next show films.
-    void Frame(const ModuleZoom& module, int orientation);
+    void Frame(ModuleZoom& module, int orientation);
     /// Shrinks the window when it is taller than that.
     void FitHeight(float height);
     /// The item that a tap at that screen point reaches, by `InteractionMode`.
@@ -100,7 +102,9 @@ private:
     void ApplyBorderScale();
 
     Ref<IZoom> zoom;
-    Ref<const ModuleZoom> framedModule;
+    Ref<ModuleZoom> framedModule;
+    /// The camera's rotation relative to the target's.
+    Quat zoomRotation{1, 0, 0, 0};
     std::shared_ptr<RenderTexture> _currZoomTexture;
     /// The texture is lent to this window, not to a hotspot.
     bool ownsTexture = false;

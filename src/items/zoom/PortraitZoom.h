@@ -10,7 +10,6 @@ public:
     static void Describe(Type<PortraitZoom>& type);
 
     void Build(const ZoomShot& shot) override;
-    void Show() override {}
     void TweenShow(float delay) override;
     void Hide() override;
     /// Also puts the world camera back, if this rig has moved it.

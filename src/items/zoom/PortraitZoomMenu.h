@@ -17,7 +17,6 @@ class Fader;
 class LayoutZoom;
 struct LocalizationItem;
 class ModuleZoom;
-class ScrollTextAlphaMask;
 
 /// The full-screen close-up of the portrait layout: one window with the item's text under it.
 class PortraitZoomMenu : public Component, public ZoomContents {
@@ -59,7 +58,6 @@ public:
     Ref<Text> ZoomText;
     Ref<RectTransform> TextPanelRect;
     Ref<ScrollView> TextScrollRect;
-    Ref<ScrollTextAlphaMask> TextScroller;
     Ref<SceneObject> NextTextButton;
     std::vector<Ref<Fader>> textFaders;
     Ref<Image> Background;
@@ -74,6 +72,7 @@ private:
     void Reveal();
     void SetText(const ZoomBubbleInfo& info);
     void ShowPage(const std::string& page);
+    void UpdateTextPanel();
     void FadeText(float to);
     void SetOpened(bool opened);
     void OnWindowShowEvent(ShowHideEvent event);
@@ -82,7 +81,7 @@ private:
     std::map<int, Bubble> cachedBubbles;
     Bubble lastZoomBubble;
     Action onShown;
-    Action onHidden;
+    std::vector<Action> onHidden;
     int _currentZoomTextIdx = 0;
     bool isOpen = false;
     bool isZooming = false;

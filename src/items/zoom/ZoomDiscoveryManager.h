@@ -65,7 +65,7 @@ public:
 
 private:
     Hotspot Find(Ref<ModuleZoom> module) const;
-    Routine CaptureZoom(Hotspot hotspot);
+    void CaptureZoom(const ZoomBubbleInfo& hotspot);
     void FillSlots();
     void FadeTo(float target, float time);
 

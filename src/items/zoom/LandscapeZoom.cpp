@@ -1,0 +1,26 @@
+#include "items/zoom/LandscapeZoom.h"
+
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+
+namespace game {
+
+REGISTER_COMPONENT(LandscapeZoom);
+
+void LandscapeZoom::Describe(Type<LandscapeZoom>& description) {
+    description.Base<IZoom>();
+}
+
+void LandscapeZoom::TweenShow(float delay) {
+    Tween::Cancel(Object());
+    Tween::DelayedCall(zoominTime + delay, WhileAlive([this] { OnShowComplete.Raise(); })).Unscaled();
+}
+
+void LandscapeZoom::Hide() {
+    Tween::Cancel(Object());
+    // The tile may be on its way out, and the texture is about to be lent again: the last picture stays.
+    zoomCamera->SetEnabled(false);
+    Tween::DelayedCall(Object(), zoomoutTime, [this] { reset(); }).Unscaled();
+}
+
+}  // namespace game
