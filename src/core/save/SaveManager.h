@@ -50,6 +50,8 @@ public:
     bool SaveLocal();
     void SaveToCloud() { SaveToCloudAndroid(); }
 
+    /// The loaded slot; throws while there is none.
+    SaveData& Slot() const;
     std::shared_ptr<SaveDataTile> GetTileById(int tileId, bool createIfNotExists);
     std::shared_ptr<SaveDataItem> GetItemById(int itemId, bool createIfNotExists);
     bool ItemSaveExists(int itemId, std::shared_ptr<SaveDataItem>& item);
@@ -83,8 +85,6 @@ public:
     std::shared_ptr<SaveData> currentSaveData;
 
 private:
-    /// Throws while no slot is loaded.
-    SaveData& Slot() const;
     void UseIndex(std::shared_ptr<SaveFiles> index);
     void UseSlot(int fileIndex, std::shared_ptr<SaveData> slot);
 
