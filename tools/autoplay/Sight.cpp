@@ -70,7 +70,8 @@ std::string Situation() {
 }
 
 int TileId() {
-    return IsInGame() && UtilityManager::Instance()->GetCurrentTile() ? UtilityManager::Instance()->GetCurrentTileId() : 0;
+    return IsInGame() && UtilityManager::Instance()->GetCurrentTile() ? UtilityManager::Instance()->GetCurrentTileId()
+                                                                      : 0;
 }
 
 std::vector<Ref<SceneObject>> Named(const std::string& name) {
@@ -87,10 +88,11 @@ std::optional<Vec2> FindPoint(const std::vector<Rect>& areas, const std::functio
     for (const Rect& area : areas) {
         std::vector<Vec2> points;
         for (int i = 0; i < kSamplesPerSide * kSamplesPerSide; ++i) {
-            points.push_back(area.Min() + area.Size() * (Vec2(i % kSamplesPerSide, i / kSamplesPerSide) + 0.5f) / float(kSamplesPerSide));
+            points.push_back(area.Min() + area.Size() * (Vec2(i % kSamplesPerSide, i / kSamplesPerSide) + 0.5f) /
+                                              float(kSamplesPerSide));
         }
         std::ranges::stable_sort(points, {}, [&](Vec2 point) { return glm::distance(point, area.Center()); });
-        for (const Vec2 point : points) {
+        for (const Vec2& point : points) {
             const Vec2 offsets[] = {{0, 0}, {radius, 0}, {-radius, 0}, {0, radius}, {0, -radius}};
             if (std::ranges::all_of(offsets, [&](Vec2 offset) { return reaches(point + offset); })) return point;
         }
@@ -128,7 +130,8 @@ std::optional<Vec2> PointOnCollider(SceneObject& object) {
         for (const Ref<Camera> camera : cameras | std::views::reverse) {
             if (!Sees(*camera, *collider)) continue;
             const auto point = FindPoint({Projected(*collider, *camera)}, [&](Vec2 candidate) {
-                const auto hit = Physics::Raycast(camera->ScreenPointToRay(candidate), camera->cullingMask, camera->farPlane);
+                const auto hit =
+                    Physics::Raycast(camera->ScreenPointToRay(candidate), camera->cullingMask, camera->farPlane);
                 return hit && hit->collider == collider && camera->ScreenRect().Contains(candidate);
             });
             if (point) return point;
@@ -148,7 +151,8 @@ std::optional<Vec2> PointOnNamed(const std::string& name) {
 std::optional<Vec2> PointOnArea(InputGeneral::ScreenArea area, Rect part) {
     const InputGeneral& input = *InteractionManager::Instance()->currentInput;
     return FindPoint({Rect::FromMinMax(part.Min() * Screen::Size(), part.Max() * Screen::Size())}, [&](Vec2 point) {
-        return input.GetScreenArea(point) == area && !EventSystem::Raycast(point) && !input.IsMouseOverZoomBubbleRaycast(point);
+        return input.GetScreenArea(point) == area && !EventSystem::Raycast(point) &&
+               !input.IsMouseOverZoomBubbleRaycast(point);
     });
 }
 
