@@ -3,8 +3,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
-
-#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/Audio.h"
 
@@ -44,20 +44,34 @@ private:
     bool loopback_;
 };
 
-/// OpenAL reports every back end that it tries and fails; one warning of our own is enough.
-void QuietenLibrary() {
-    setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
-}
+/// While it lives, nothing reaches the standard error stream. OpenAL and its back ends print a screenful there for
+/// every device that they try in vain, where one warning of our own is enough.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    ~Hush() {
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_ = dup(STDERR_FILENO);
+};
 
 }  // namespace
 
 std::unique_ptr<Output> Output::OpenDevice() {
-    QuietenLibrary();
+    const Hush hush;
     return OpenAlOutput::On(alcOpenDevice(nullptr), nullptr, /*loopback=*/false);
 }
 
 std::unique_ptr<Output> Output::OpenLoopback() {
-    QuietenLibrary();
+    const Hush hush;
     constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT,
                                   ALC_STEREO_SOFT,
                                   ALC_FORMAT_TYPE_SOFT,

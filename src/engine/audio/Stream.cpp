@@ -16,6 +16,8 @@ namespace {
 constexpr int kChannels = 2;
 constexpr sf_count_t kBufferFrames = 4096;
 constexpr ALint kBuffers = 22;
+/// A long effect is decoded over several frames, so that starting it does not cost one.
+constexpr ALint kEffectBuffersPerFeed = 5;
 
 }  // namespace
 
@@ -51,7 +53,8 @@ public:
 
     void Fill() {
         std::array<float, kBufferFrames * kChannels> samples;
-        for (ALint queued = Ask(AL_BUFFERS_QUEUED); queued < kBuffers; ++queued) {
+        const ALint room = kBuffers - Ask(AL_BUFFERS_QUEUED);
+        for (ALint due = loops_ ? room : std::min(room, kEffectBuffersPerFeed); due > 0; --due) {
             const sf_count_t frames = Decode(samples.data());
             if (frames <= 0) return;
             const ALuint buffer = buffers_[nextBuffer_++ % kBuffers];
