@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/base/Log.h"
@@ -74,6 +75,11 @@ void DrawOverlays() {
 }
 
 }  // namespace
+
+ON_STARTUP {
+    // Mesa's software renderer has a short cut for frames of plain rectangles that darkens whole blocks of pixels.
+    setenv("LP_PERF", "no_rast_linear", /*overwrite=*/0);
+}
 
 ON_STARTUP {
     Frame::AddShutdown([] {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/tween/Curve.h"
+#include "engine/animation/Curve.h"
 #include "ui/acts/ActStartTile.h"
 
 namespace engine {
