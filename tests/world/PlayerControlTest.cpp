@@ -1,0 +1,158 @@
+#include "WorldTest.h"
+#include "core/audio/AudioManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIManager.h"
+#include "ui/menu/GameMenu.h"
+#include "ui/tutorial/TutorialManager.h"
+#include "world/input/InputGeneral.h"
+#include "world/navigation/NavigationMinimap.h"
+#include "world/navigation/NavigationMinimapTile.h"
+
+namespace game {
+namespace {
+
+/// Everything here is done with the pointer, in both layouts.
+class PlayerControlTest : public WorldTest, public testing::WithParamInterface<IVec2> {
+protected:
+    void Start() { WorldTest::Start(GetParam()); }
+
+    static void TapButton(const char* name) {
+        SceneObject* button = Scenes::FindObject(name);
+        ASSERT_TRUE(button) << name << " is not shown";
+        Tap(RectTransform::Of(*button).ScreenRect().Center());
+        Settle();
+    }
+
+    /// Pulls the room that far along the ground, and keeps hold of it.
+    static void Pull(Vec3 travel) {
+        Press(OnScreen({0, 1, 0}));
+        Slide(OnScreen(Vec3(0, 1, 0) + travel));
+    }
+
+    static void SwipePlinth(float pixels) {
+        const Vec2 plinth = OnScreen({-4.15f, -0.4f, -4.15f});
+        Press(plinth);
+        Slide(plinth + Vec2(pixels, 0));
+        Release();
+        Settle();
+    }
+
+    static std::set<Coordinate> SidesOnMinimap() {
+        std::set<Coordinate> sides;
+        for (const auto square : UIManager::Instance()->navigationMinimap->tiles) {
+            const Vec3 at = square->Object().LocalPosition() / square->distanceInBetween;
+            if (RoundToInt(square->Visibility()) == 1) sides.insert({RoundToInt(at.x), RoundToInt(at.y)});
+        }
+        return sides;
+    }
+};
+
+TEST_P(PlayerControlTest, ButtonsTurnAndWalkAndARestartKeepsBoth) {
+    Start();
+    EXPECT_EQ(SidesOnMinimap(), (std::set<Coordinate>{{1, 0}, {0, -1}}));
+    EXPECT_FALSE(Scenes::FindObject("GoUpLeft") || Scenes::FindObject("GoDownLeft"));
+
+    TapButton("TurnLeft");
+    EXPECT_EQ(Orientation(), 1);
+    EXPECT_FALSE(Scenes::FindObject("GoUpRight"));
+    TapButton("GoDownRight");
+    EXPECT_EQ(TileOnShow(), 902);
+    EXPECT_EQ(SidesOnMinimap(), (std::set<Coordinate>{{-1, 0}}));
+
+    Restart();
+    EXPECT_EQ(TileOnShow(), 902);
+    EXPECT_EQ(Mover().rotator->RotatedAngle(), 90);
+    EXPECT_EQ(SidesOnMinimap(), (std::set<Coordinate>{{-1, 0}}));
+    TapButton("GoUpLeft");
+    EXPECT_EQ(TileOnShow(), 901);
+}
+
+TEST_P(PlayerControlTest, SwipingThePlinthTurnsTheTileUnlessTheSwipeIsShort) {
+    Start();
+    for (const auto& [pixels, orientation] : {std::pair(-100.0f, 1), {30.0f, 1}, {100.0f, 0}, {100.0f, 3}}) {
+        SwipePlinth(pixels);
+        EXPECT_EQ(Orientation(), orientation) << pixels;
+        EXPECT_NEAR(DeltaAngle(Mover().rotator->EffectiveAngle(), orientation * kQuarterTurn), 0, 0.01f);
+    }
+}
+
+TEST_P(PlayerControlTest, TheTutorialAllowsTheTurnFromThreeToZero) {
+    Start();
+    Mover().SetOrientationInstant(3);
+    TutorialManager::Instance()->phase = TutorialPhase::ROTATE_TILE_TO_KEY;
+    SwipePlinth(100);
+    EXPECT_EQ(Orientation(), 3);
+    SwipePlinth(-100);
+    EXPECT_EQ(Orientation(), 0);
+}
+
+TEST_P(PlayerControlTest, TheNeighbourComesFromItsOwnSideAndFollowsTheDrag) {
+    Start();
+    Pull({-3, 0, 0});
+    EXPECT_GT(Mover().OtherTileHandler->Object().Position().x, 1);
+    EXPECT_LT(Mover().CurrentTileHandler->Object().Position().x, 0);
+    Release();
+    Settle();
+    EXPECT_EQ(TakeNotes(), "901 leaves, 902 comes, 901 left, 902 came");
+
+    Pull({-3, 0, 0});
+    Release();
+    Settle();
+    EXPECT_EQ(TakeNotes(), "") << "nothing lies further that way";
+}
+
+TEST_P(PlayerControlTest, ADragThatRunsBackLeavesExactlyTheShownTilesLoops) {
+    const auto loop = [](const std::string& path) {
+        Audio::Define(path, 1, /*loops=*/true);
+        return fmt::format("  - ModuleSoundEffect: {{Event: '{}', audioEventType: Play}}\n", path);
+    };
+    tiles[901] += "modules:\n" + loop("event:/clock") + loop("event:/rain");
+    tiles[902] += "modules:\n" + loop("event:/fridge") + loop("event:/rain");
+    Start();
+    Pull({-1.2f, 0, 0});
+    EXPECT_THAT(AudioManager::Instance()->LoopingPaths(), testing::ElementsAre("event:/fridge", "event:/rain"));
+    Release();
+    Settle();
+    EXPECT_EQ(TakeNotes(), "901 leaves, 902 comes, 902 stays away, 902 left");
+    EXPECT_THAT(AudioManager::Instance()->LoopingPaths(), testing::ElementsAre("event:/clock", "event:/rain"));
+    EXPECT_EQ(Save().location.coord, Coordinate(0, 0));
+    EXPECT_TRUE(Rules().CanUserDragTransitionTile.Check());
+}
+
+TEST_P(PlayerControlTest, ADragStopsWhenSomethingForbidsIt) {
+    Start();
+    Pull({-3, 0, 0});
+    UIManager::Instance()->StartCutscene();
+    Settle();
+    Release();
+    EXPECT_EQ(TileOnShow(), 901);
+}
+
+TEST_P(PlayerControlTest, AUsedDoorGetsAButton) {
+    tiles[901] += Portal(90101, "interactionString: Loft, transitionType: DIRECTION, transitionInt: 0");
+    Start();
+    EXPECT_FALSE(Scenes::FindObject("GoUpLeft"));
+    TapMiddle();
+    Settle();
+    EXPECT_EQ(Save().location.world, "Loft");
+    Go(901);
+    TapButton("GoUpLeft");
+    EXPECT_EQ(TileOnShow(), 911);
+}
+
+TEST_P(PlayerControlTest, ThePauseMenuOpensOnEscapeAndHoldsThePlayer) {
+    tiles[901] += Portal(90101, "interactionString: Loft, transitionType: ASCEND");
+    Start();
+    InputFeed::SetKey(Key::Escape, true);
+    StepSeconds(1);
+    InputFeed::SetKey(Key::Escape, false);
+    EXPECT_TRUE(UIManager::Instance()->gameMenu->IsOpen);
+    EXPECT_FALSE(Rules().CanUserInteractWithItems.Check() || Rules().IsTurnClickAllowed.Check());
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlayerControlTest, testing::Values(kLandscape, kPortrait),
+                         [](const auto& run) { return run.param == kPortrait ? "Portrait" : "Landscape"; });
+
+}  // namespace
+}  // namespace game
