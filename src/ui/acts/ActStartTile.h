@@ -30,8 +30,8 @@ public:
     /// The card begins over the tile as it stands and zooms out from it.
     bool zoomInFromNormalScale = false;
     /// The framing while the card shows; the defaults fit the card's artwork.
-    CameraZoomSettings PortraitZoomSettings;
-    CameraZoomSettings LandscapeZoomSettings;
+    CameraZoomSettings PortraitZoomSettings{.zoom = 0.8f};
+    CameraZoomSettings LandscapeZoomSettings{.zoom = 0.78f, .screenOffset = {-0.72f, 0}};
     bool UseGradient = false;
 
 protected:

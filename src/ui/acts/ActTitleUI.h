@@ -27,7 +27,7 @@ public:
     /// Plays the prepared card. InstantHide ends it without calling `onDone`.
     void Show(CameraZoomSettings zoomSettings, bool goBackToNormalZoom, Action onDone);
     /// Counts only once the description is fully in.
-    void PressButton() { pressedButton = true; }
+    void PressButton();
     void InstantHide();
     bool IsShown() const { return isInTitleScreen; }
 

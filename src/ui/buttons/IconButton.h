@@ -24,7 +24,6 @@ public:
 
 protected:
     void StartShow() override;
-    void StartHide() override;
     void EndHide() override;
 
 private:

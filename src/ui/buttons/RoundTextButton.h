@@ -14,7 +14,8 @@ class RoundTextButton : public BaseButton, public PointerHandler {
 public:
     static void Describe(Type<RoundTextButton>& type);
 
-    void OnStart() override;
+    void OnCreate() override;
+    void OnDisable() override { ShowRestingColors(); }
     void OnPointerEnter(const PointerEvent& event) override;
     void OnPointerExit(const PointerEvent& event) override;
     void OnPointerClick(const PointerEvent& event) override;
@@ -31,10 +32,10 @@ public:
 protected:
     void StartShow() override;
     void StartHide() override;
-    void EndHide() override;
 
 private:
     void SetUpColors();
+    void ShowRestingColors();
     void CancelColorTweens();
     void TweenColors(Color toLabel, Color toBackground);
 

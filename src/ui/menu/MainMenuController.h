@@ -76,6 +76,9 @@ public:
 private:
     void StartNewGameIn(int slot);
     void OnSignInResult(bool succeeded);
+    /// A cloud index can arrive after the menu has opened.
+    void OnSaveFilesOpened();
+    void OnScreenCovered(Action callback);
 
     Ref<BaseMenu> _currentlyActiveMenu;
     int _selectedSaveIndex = -1;

@@ -8,6 +8,7 @@ class CanvasGroup;
 class Graphic;
 class RectTransform;
 class ScrollView;
+class Tween;
 }  // namespace engine
 
 namespace game {
@@ -53,7 +54,8 @@ public:
 
 private:
     void FitLanguages();
-    void RewindLanguages();
+    Tween FadeBackground(float alpha);
+    Tween FadeTexts(float alpha);
     /// Switches the page off and on, so that every text and button on it fills itself again.
     void Refresh();
 

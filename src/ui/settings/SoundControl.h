@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/audio/MusicID.h"
 #include "engine/ui/PointerHandler.h"
 #include "foundation/Prelude.h"
 
@@ -14,13 +15,12 @@ namespace game {
 
 class GeneralSettingsMenu;
 
-enum class AudioType { MUSIC, SFX };
-
 /// A volume drawn as a row of bars, set by pressing or dragging along it.
 class SoundControl : public Component, public PointerHandler {
 public:
     static void Describe(Type<SoundControl>& type);
 
+    void OnLoaded() override;
     void OnCreate() override;
     void OnEnable() override;
     void OnPointerDown(const PointerEvent& event) override { UpdatePress(event); }

@@ -9,8 +9,6 @@ class PostProcessing;
 
 namespace game {
 
-struct EnvironmentObject;
-
 /// Where a new game opens: the stain draws back, the first title card plays and the tutorial begins.
 class TutorialBedTile : public ActStartTile {
 public:

@@ -77,11 +77,13 @@ public:
 
 private:
     bool IsOpenIn(std::initializer_list<Phase> phases) const;
+    void ShowHintOf(Phase hinted, bool shown);
     void FadeHint(Ref<CanvasGroup> hint, bool shown);
-    void Finish();
 
     /// The phase that was begun last.
     Phase lastPhase = Phase::NONE;
+    /// The player has played it to its end.
+    bool isCompleted = false;
 };
 
 }  // namespace game

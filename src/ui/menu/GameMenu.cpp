@@ -1,0 +1,218 @@
+#include "ui/menu/GameMenu.h"
+
+#include "core/DataManager.h"
+#include "core/UtilityManager.h"
+#include "core/audio/AudioManager.h"
+#include "engine/base/Assets.h"
+#include "engine/scene/Application.h"
+#include "engine/services/Analytics.h"
+#include "engine/tween/Tween.h"
+#include "foundation/helpers/ExtGameObject.h"
+#include "items/InteractionObject.h"
+#include "items/balloons/PortraitTileMonologue.h"
+#include "ui/UIManager.h"
+#include "ui/buttons/WalkthroughButton.h"
+#include "ui/menu/QuitOverlay.h"
+#include "ui/overlays/Fader.h"
+#include "ui/settings/GeneralSettingsMenu.h"
+#include "ui/settings/SoundControl.h"
+#include "ui/tutorial/TutorialManager.h"
+#include "world/InteractionManager.h"
+#include "world/data/Ids.h"
+#include "world/input/InputGeneral.h"
+#include "world/tiles/Tile.h"
+#include "world/transitions/WorldSpawner.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDimming = 0.85f;
+constexpr float kDimTime = 0.3f;
+constexpr float kSettingsDelay = 0.2f;
+constexpr float kEntriesDelay = 0.3f;
+constexpr const char* kSneakPeekWorld = "Suburbs-garden";
+
+/// As AreaOfTile counts them.
+enum Area { kHouse = 2, kSuburbs = 3, kApartments = 5, kTreehouse = 6, kHospital = 7 };
+
+std::string AddressOf(const std::string& page) {
+    return page.find("://") != std::string::npos ? page : "file://" + (Assets::DataFolder() / page).string();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(GameMenu);
+
+void GameMenu::Describe(Type<GameMenu>& type) {
+    type.Base<Component>()
+        .Field("fader", &GameMenu::fader, Check::Required)
+        .Field("title", &GameMenu::title, Check::Required)
+        .Field("buttons", &GameMenu::buttons)
+        .Field("walkthroughButton", &GameMenu::walkthroughButton, Check::Required)
+        .Field("QuitButton", &GameMenu::QuitButton, Check::Required)
+        .Field("devMenuButton", &GameMenu::devMenuButton, Check::Required)
+        .Field("QuitOverlay", &GameMenu::QuitOverlay)
+        .Field("settingsMenu", &GameMenu::settingsMenu, Check::Required)
+        .Field("HouseWalkthrough", &GameMenu::HouseWalkthrough)
+        .Field("SuburbsWalkthrough", &GameMenu::SuburbsWalkthrough)
+        .Field("ApartmentsWalkthrough", &GameMenu::ApartmentsWalkthrough)
+        .Field("HospitalWalkthrough", &GameMenu::HospitalWalkthrough)
+        .Field("TreehouseWalkthrough", &GameMenu::TreehouseWalkthrough)
+        .Field("devButtonOffset", &GameMenu::devButtonOffset)
+        .Method("Open", &GameMenu::Open)
+        .Method("Close", [](GameMenu& self) { self.Close(); })
+        .Method("OpenSettings", &GameMenu::OpenSettings)
+        .Method("BackFromSettings", &GameMenu::BackFromSettings)
+        .Method("OpenMainMenu", &GameMenu::OpenMainMenu)
+        .Method("SetQuitOverlay", &GameMenu::SetQuitOverlay)
+        .Method("QuitGame", &GameMenu::QuitGame)
+        .Method("OpenWalkthrough", &GameMenu::OpenWalkthrough)
+        .Method("Sneakpeek", &GameMenu::Sneakpeek)
+        .Method("SetDevelopMenuEnabled", &GameMenu::SetDevelopMenuEnabled)
+        .Method("ToggleDevelopMenuEnabled", &GameMenu::ToggleDevelopMenuEnabled)
+        .Method("SetTimeScale", &GameMenu::SetTimeScale);
+}
+
+void GameMenu::OnCreate() {
+    settingsMenu->SetColors(Color::White(), Color::Black());
+    settingsMenu->OnBack = Bind(this, &GameMenu::BackFromSettings);
+    settingsMenu->Hide();
+    SetQuitOverlay(false);
+}
+
+void GameMenu::Open() {
+    fader->StopTween();
+    SetTimeScale(0);
+    AudioManager::Instance()->PauseAllSFX(true);
+    InteractionManager::Instance()->currentInput->CancelDrag();
+    fader->tween(kDimming, kDimTime, 0, Bind(this, &GameMenu::OnDimmed), Ease::Linear, /*isTimeUnscaled=*/true);
+}
+
+void GameMenu::OnDimmed() {
+    IsOpen = true;
+    Tween::Cancel(Object());
+    ShowEntries();
+    settingsMenu->Hide();
+}
+
+void GameMenu::Close(bool updateTimeScale) {
+    Tween::Cancel(Object());
+    fader->StopTween();
+    fader->tween(
+        0, kDimTime, 0, [dimmer = fader] { dimmer->Object().SetActive(false); }, Ease::Linear, /*isTimeUnscaled=*/true);
+    HideEntries();
+    settingsMenu->Hide();
+    if (QuitOverlay && QuitOverlay->IsOpen) SetQuitOverlay(false);
+
+    AudioManager::Instance()->PauseAllSFX(false);
+    if (updateTimeScale) SetTimeScale(1);
+    IsOpen = false;
+}
+
+void GameMenu::ShowEntries() {
+    title->Cancel();
+    title->Show();
+    for (const auto& button : buttons) button->Show();
+    walkthroughButton->Show();
+    devMenuButton->Show();
+}
+
+void GameMenu::HideEntries() {
+    title->Cancel();
+    title->Hide();
+    for (const auto& button : buttons) button->Hide();
+    walkthroughButton->Hide();
+    QuitButton->Hide();
+    devMenuButton->Hide();
+}
+
+void GameMenu::ChangePageAfter(float seconds, Action change) {
+    Tween::Cancel(Object());
+    Tween::DelayedCall(Object(), seconds, std::move(change)).Unscaled();
+}
+
+void GameMenu::OpenSettings() {
+    // The entry can still be hit while the closing menu shrinks it.
+    if (!IsOpen) return;
+    HideEntries();
+    ChangePageAfter(kSettingsDelay, [this] {
+        settingsMenu->FadeShow();
+        if (!settingsMenu->SoundControls.empty()) settingsMenu->SoundControls.front()->Select();
+    });
+}
+
+void GameMenu::BackFromSettings() {
+    settingsMenu->FadeHide();
+    ChangePageAfter(kEntriesDelay, [this] { ShowEntries(); });
+}
+
+void GameMenu::OpenMainMenu() {
+    SetTimeScale(1);
+    GameObjectExtension::RunNextFrame(*this, [] {
+        Tween::CancelAll();
+        AudioManager::Instance()->StopAllAudio();
+        Scenes::Load(0);
+    });
+}
+
+void GameMenu::SetQuitOverlay(bool isActive) {
+    if (!QuitOverlay) return;
+    if (isActive) {
+        QuitOverlay->Open();
+    } else {
+        QuitOverlay->Close();
+    }
+}
+
+void GameMenu::QuitGame() {
+    Tween::CancelAll();
+    Application::Quit();
+}
+
+const std::string* GameMenu::WalkthroughOf(int tileId) const {
+    switch (AreaOfTile(tileId)) {
+        case kHouse: return &HouseWalkthrough;
+        case kSuburbs: return &SuburbsWalkthrough;
+        case kApartments: return &ApartmentsWalkthrough;
+        case kTreehouse: return &TreehouseWalkthrough;
+        case kHospital: return &HospitalWalkthrough;
+        default: return nullptr;
+    }
+}
+
+void GameMenu::OpenWalkthrough() {
+    if (const std::string* page = WalkthroughOf(UtilityManager::Instance()->GetCurrentTileId())) {
+        Application::OpenUrl(AddressOf(*page));
+    } else {
+        Log::Error("Unable to load Walkthough URL for this tile id.");
+    }
+}
+
+void GameMenu::Sneakpeek() {
+    // The tutorial cannot be finished anywhere else, and would keep every gate shut.
+    const auto tutorial = TutorialManager::Instance();
+    tutorial->phase = TutorialPhase::NONE;
+    tutorial->SavePhase(TutorialPhase::NONE);
+
+    Close();
+    UIManager::Instance()->TileMonologue()->Hide();
+    InteractionObject portal;
+    portal.forceOrientation = 0;
+    InteractionManager::Instance()->spawner->StartTransition(
+        {DataManager::Instance()->GetEntrance(kSneakPeekWorld, 0), TransitionType::FADEOUTINFAST, 0, Color::White()},
+        &portal);
+    Analytics::Send("sneakPeek", {{"currentTile", UtilityManager::Instance()->GetCurrentTile()->Object().Name()}});
+}
+
+void GameMenu::SetDevelopMenuEnabled(bool value) {
+    SceneObject& button = devMenuButton->Object();
+    button.SetLocalPosition(button.LocalPosition() +
+                            kUp * static_cast<float>(value ? devButtonOffset : -devButtonOffset));
+}
+
+void GameMenu::ToggleDevelopMenuEnabled() {
+    SetDevelopMenuEnabled(devMenuButton->Object().LocalPosition().y < 0);
+}
+
+}  // namespace game
