@@ -5,6 +5,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Files.h"
@@ -36,7 +37,7 @@ SceneObject& EngineTest::Build(const std::string& yaml) {
 }
 
 void EngineTest::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) Frame::Step(kFrameTime);
+    for (int frame = 0; frame < frames; ++frame) Frame::Step(kFrameTime, Renderer::SkipFrame);
 }
 
 void EngineTest::StepSeconds(float seconds) {

@@ -7,11 +7,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
+#include "engine/base/Values.h"
+#include "items/Item.h"
+#include "items/modules/ModuleZoom.h"
+#include "world/data/WorldFiles.h"
 
 namespace game {
 namespace {
 
 constexpr int kSides = 4;
+constexpr EnvironmentType kDusk = EnvironmentType::House;
+constexpr EnvironmentType kNight = EnvironmentType::Treehouse;
 const IVec2 kTilePicture{720, 620};
 const IVec2 kSmallPicture{360, 360};
 
@@ -40,14 +46,43 @@ Screenshot TakePicture() {
 }
 
 void AddSides(Stage& stage, IVec2 size, const SheetOptions& options, std::vector<Screenshot>& pictures) {
-    if (options.night) stage.LightForNight();
-    Screen::SetSize(options.side ? kLargestPicture : size);
+    Screen::SetSize(options.side >= 0 ? kLargestPicture : size);
     stage.FrameAll();
     for (int side = 0; side < kSides; ++side) {
-        if (options.side.value_or(side) != side) continue;
+        if (options.side >= 0 && options.side != side) continue;
         stage.TurnTo(90.0f * side);
         pictures.push_back(TakePicture());
     }
+}
+
+void AddCloseUps(Stage& stage, const SceneObject& tile, std::vector<Screenshot>& pictures) {
+    Screen::SetSize(kSmallPicture);
+    for (const Ref<ModuleZoom> zoom : tile.GetAllInChildren<ModuleZoom>(Inactive::Include)) {
+        const Item* item = zoom->Object().GetInParents<Item>();
+        if (!item) continue;
+        stage.TurnTo(90.0f * zoom->SideSeenFrom(0));
+        stage.LookAt(stage.PlaceOf(item->Focus()), zoom->zoomSize);
+        pictures.push_back(TakePicture());
+    }
+}
+
+struct Subject {
+    const SceneObject& object;
+    EnvironmentType environment;
+};
+
+/// A tile is loaded with its whole world, since it may refer to the other tiles' items.
+Subject FindSubject(const std::string& asset) {
+    for (const WorldFiles& world : WorldFiles::FindAll()) {
+        const auto file = std::ranges::find(world.tileAssets, asset);
+        if (file == world.tileAssets.end()) continue;
+        Scene* scene = Scenes::Find(world.name);
+        if (!scene) scene = &Scenes::LoadDormant({world.name, "", "", [&] { return world.SceneDocument(); }});
+        const SceneObject& pool = *scene->Roots().front();
+        return {*pool.Children().at(file - world.tileAssets.begin()),
+                Read(Assets::Load(world.worldAsset), "environmentType", kDusk)};
+    }
+    return {Stage::LoadDormant(Assets::Load(asset)), kDusk};
 }
 
 /// Gives particles time to fill the air.
@@ -66,12 +101,14 @@ Yaml BoardUnder(const Bounds& bounds) {
 }  // namespace
 
 Screenshot DrawTile(const std::string& asset, const SheetOptions& options) {
-    const SceneObject& tile = Stage::LoadDormant(Assets::Load(asset));
+    const auto [tile, environment] = FindSubject(asset);
     Stage stage;
+    stage.SetEnvironment(options.night ? kNight : environment);
     stage.Show(tile);
     LetTimePass();
     std::vector<Screenshot> pictures;
     AddSides(stage, kTilePicture, options, pictures);
+    AddCloseUps(stage, tile, pictures);
     return Arrange(pictures);
 }
 
@@ -87,6 +124,7 @@ Screenshot DrawModels(const std::vector<std::string>& names, const SheetOptions&
         subject.SetLocalPosition(-Vec3(bounds.Center().x, bounds.min.y, bounds.Center().z));
 
         Stage stage;
+        stage.SetEnvironment(options.night ? kNight : kDusk);
         stage.Show(board);
         AddSides(stage, kSmallPicture, options, pictures);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +11,8 @@ namespace game {
 inline const IVec2 kLargestPicture{1440, 1080};
 
 struct SheetOptions {
-    std::optional<int> side;
+    /// Only this orientation, large; -1 for all four.
+    int side = -1;
     bool night = false;
 };
 

@@ -1,9 +1,8 @@
 // Draws tiles and models onto contact sheets, without running the game.
-#include <CLI/CLI.hpp>
-
 #include "Sheets.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/host/CommandLine.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/scene/Frame.h"
 
@@ -43,21 +42,10 @@ void Save(const std::filesystem::path& file, Draw draw) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) try {
-    std::filesystem::path folder;
-    std::vector<std::string> tiles;
-    std::vector<std::string> models;
-    SheetOptions options;
-    CLI::App app("Draws each tile, in its four orientations and with its close-ups, into DIR/ID.png.");
-    app.add_option("DIR", folder, "Where the pictures go")->required();
-    app.add_option("TILE", tiles, "Tile ids, or any object's file under assets/; all tiles when there are none");
-    app.add_option("--model", models, "Draw these models instead, on one sheet named after the first");
-    app.add_option("--side", options.side, "Draw only this orientation, large")->check(CLI::Range(0, 3));
-    app.add_flag("--night", options.night, "Light it for the night");
-    CLI11_PARSE(app, argc, argv);
-
+int DrawSheets(const std::filesystem::path& folder, std::vector<std::string> tiles,
+               const std::vector<std::string>& models, const SheetOptions& options) {
+    if (folder.empty()) throw std::runtime_error("give the folder for the pictures");
+    if (options.side < -1 || options.side > 3) throw std::runtime_error("--side takes 0, 1, 2 or 3");
     const OffscreenContext context(kLargestPicture.x, kLargestPicture.y);
     if (!models.empty()) {
         const std::string name = std::filesystem::path(models.front()).filename();
@@ -68,11 +56,23 @@ int main(int argc, char** argv) try {
     for (const std::string& tile : tiles) {
         const std::string asset = FindAsset(tile);
         Save(folder / (IdOf(asset) + ".png"), [&] { return DrawTile(asset, options); });
-        Frame::Shutdown();
     }
     Frame::Shutdown();
     return Log::ErrorCount() == 0 ? 0 : 1;
-} catch (const std::exception& failure) {
-    fmt::print(stderr, "{}\n", failure.what());
-    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string folder;
+    std::vector<std::string> tiles;
+    std::vector<std::string> models;
+    SheetOptions options;
+    return CommandLine("gallery", "Draws each tile, in its four orientations and with its close-ups, into DIR/ID.png.")
+        .Option("DIR", folder, "Where the pictures go")
+        .Option("TILE", tiles, "Tile ids, or any object's file under assets/; all tiles when there are none")
+        .Option("--model", models, "Draw these models instead, on one sheet named after the first")
+        .Option("--side", options.side, "Draw only this orientation, large")
+        .Flag("--night", options.night, "Light it for the night")
+        .Run(argc, argv, [&] { return DrawSheets(folder, tiles, models, options); });
 }

@@ -46,6 +46,11 @@ CommandLine& CommandLine::Option(const std::string& name, std::string& value, co
     return *this;
 }
 
+CommandLine& CommandLine::Option(const std::string& name, std::vector<std::string>& values, const std::string& help) {
+    parser_->add_option(name, values, help);
+    return *this;
+}
+
 CommandLine& CommandLine::Option(const std::string& name, int& value, const std::string& help) {
     parser_->add_option(name, value, help);
     return *this;

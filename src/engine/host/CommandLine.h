@@ -18,6 +18,7 @@ public:
     CommandLine& Flag(const std::string& name, bool& value, const std::string& help);
     CommandLine& Option(const std::string& name, std::string& value, const std::string& help);
     CommandLine& Option(const std::string& name, int& value, const std::string& help);
+    CommandLine& Option(const std::string& name, std::vector<std::string>& values, const std::string& help);
     /// Written as 1280x720.
     CommandLine& Option(const std::string& name, IVec2& size, const std::string& help);
 

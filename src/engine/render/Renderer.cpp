@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include <cstdlib>
+#include <epoxy/gl.h>
+
 #include <stdexcept>
 
 #include "engine/base/Log.h"

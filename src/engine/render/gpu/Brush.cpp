@@ -1,5 +1,7 @@
 #include "engine/render/gpu/Brush.h"
 
+#include <epoxy/gl.h>
+
 #include "engine/base/Time.h"
 #include "engine/model/Mesh.h"
 #include "engine/render/Texture.h"
@@ -135,7 +137,7 @@ void Brush::SetBlend(Material::Blend blend) {
 }
 
 void Brush::SetOcclusion(Program& program, const OcclusionUse* use) {
-    BindTexture(kOcclusionUnit, resources_.VolumeOf(use), GL_TEXTURE_3D);
+    BindVolume(kOcclusionUnit, resources_.VolumeOf(use));
     const float cellSize = use ? use->field->CellSize() * glm::length(Vec3(use->toWorld[0])) : 0;
     program.Set("u_occlusionMatrix", use ? use->field->ToTexture() * glm::inverse(use->toWorld) : Mat4(0));
     program.Set("u_occlusionOffset", kOcclusionOffsetInCells * cellSize);
@@ -222,8 +224,8 @@ void Brush::DrawTriangles(std::span<const FlatVertex> vertices, std::span<const 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(flatLayout_.Id());
-    gpu::Fill(GL_ARRAY_BUFFER, flatVertices_, vertices, GL_STREAM_DRAW);
-    gpu::Fill(GL_ELEMENT_ARRAY_BUFFER, flatIndices_, indices, GL_STREAM_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, flatVertices_, std::as_bytes(vertices), GL_STREAM_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, flatIndices_, std::as_bytes(indices), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
 }
 

@@ -37,8 +37,8 @@ PixelRect CameraPicture::Update(const View& view, const DrawList& list, IVec2 si
         DrawFading(view, list.fadingStrong, rect);
         Draw(view, list.transparent, rect);
         DrawFading(view, list.fadingFaint, rect);
-        samples_.Resolve(rect, colors_, GL_COLOR_BUFFER_BIT);
-        if (view.keepsDepth) samples_.Resolve(rect, depths_, GL_DEPTH_BUFFER_BIT);
+        samples_.Resolve(rect, colors_);
+        if (view.keepsDepth) samples_.Resolve(rect, depths_);
     }
     return used;
 }

@@ -13,9 +13,9 @@ public:
     /// Returns the part of the picture that holds anything; the rest of it is stale.
     PixelRect Update(const View& view, const DrawList& list, IVec2 size);
 
-    GLuint Colors() { return colors_.Texture(); }
+    GlName Colors() { return colors_.Texture(); }
     /// Only for a view that keeps its depth.
-    GLuint Depths() { return depths_.Texture(); }
+    GlName Depths() { return depths_.Texture(); }
 
 private:
     std::vector<Damage::Mark> Marks(const View& view, const DrawList& list);
@@ -27,7 +27,7 @@ private:
     Brush& brush_;
     MultisampleTarget& samples_;
     TextureTarget colors_;
-    TextureTarget depths_{MultisampleTarget::kDepthFormat};
+    TextureTarget depths_{TextureTarget::Holds::CameraDepth};
     ShadowMap shadows_;
     Damage damage_;
 };

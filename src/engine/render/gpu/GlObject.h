@@ -1,109 +1,67 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
+#include <span>
 #include <utility>
 
 #include "engine/render/PixelRect.h"
 
-/// The renderer's dealings with OpenGL. Only the renderer's own .cpp files include these headers.
+/// The renderer's dealings with OpenGL.
 namespace engine::gpu {
 
+/// OpenGL's own types for the name of an object and for a constant.
+using GlName = unsigned;
+using GlEnum = unsigned;
+
+enum class GlKind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
+
+GlName MakeObject(GlKind kind);
+void DeleteObject(GlKind kind, GlName name);
+
 /// Owns one OpenGL object, made on first use.
-template <typename Kind>
+template <GlKind kKind>
 class GlObject {
 public:
     GlObject() = default;
-    GlObject(GlObject&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+    GlObject(GlObject&& other) noexcept : name_(std::exchange(other.name_, 0)) {}
     GlObject& operator=(GlObject&& other) noexcept {
-        std::swap(id_, other.id_);
+        std::swap(name_, other.name_);
         return *this;
     }
     ~GlObject() {
-        if (id_ != 0) Kind::Delete(id_);
+        if (name_ != 0) DeleteObject(kKind, name_);
     }
 
-    GLuint Id() {
-        if (id_ == 0) Kind::Make(id_);
-        return id_;
+    GlName Id() {
+        if (name_ == 0) name_ = MakeObject(kKind);
+        return name_;
     }
 
 private:
-    GLuint id_ = 0;
+    GlName name_ = 0;
 };
 
-struct BufferKind {
-    static void Make(GLuint& id) { glGenBuffers(1, &id); }
-    static void Delete(GLuint id) { glDeleteBuffers(1, &id); }
-};
-struct VertexArrayKind {
-    static void Make(GLuint& id) { glGenVertexArrays(1, &id); }
-    static void Delete(GLuint id) { glDeleteVertexArrays(1, &id); }
-};
-struct TextureKind {
-    static void Make(GLuint& id) { glGenTextures(1, &id); }
-    static void Delete(GLuint id) { glDeleteTextures(1, &id); }
-};
-struct RenderbufferKind {
-    static void Make(GLuint& id) { glGenRenderbuffers(1, &id); }
-    static void Delete(GLuint id) { glDeleteRenderbuffers(1, &id); }
-};
-struct FramebufferKind {
-    static void Make(GLuint& id) { glGenFramebuffers(1, &id); }
-    static void Delete(GLuint id) { glDeleteFramebuffers(1, &id); }
-};
-struct ProgramKind {
-    static void Make(GLuint& id) { id = glCreateProgram(); }
-    static void Delete(GLuint id) { glDeleteProgram(id); }
-};
-
-using GlBuffer = GlObject<BufferKind>;
-using GlVertexArray = GlObject<VertexArrayKind>;
-using GlTexture = GlObject<TextureKind>;
-using GlRenderbuffer = GlObject<RenderbufferKind>;
-using GlFramebuffer = GlObject<FramebufferKind>;
-using GlProgram = GlObject<ProgramKind>;
+using GlBuffer = GlObject<GlKind::Buffer>;
+using GlVertexArray = GlObject<GlKind::VertexArray>;
+using GlTexture = GlObject<GlKind::Texture>;
+using GlRenderbuffer = GlObject<GlKind::Renderbuffer>;
+using GlFramebuffer = GlObject<GlKind::Framebuffer>;
+using GlProgram = GlObject<GlKind::Program>;
 
 /// The texture units that have a fixed job; a material's textures follow them.
 enum TextureUnit { kUploadUnit, kShadowUnit, kOcclusionUnit, kDepthUnit, kMainUnit, kFirstMaterialUnit };
 
-inline void BindTexture(int unit, GLuint texture, GLenum kind = GL_TEXTURE_2D) {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(kind, texture);
-}
-
+void BindTexture(int unit, GlName texture);
+void BindVolume(int unit, GlName texture);
 /// Sets how the bound texture is read.
-inline void SetSampling(GLenum kind, GLint filter, GLint wrap = GL_CLAMP_TO_EDGE) {
-    glTexParameteri(kind, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(kind, GL_TEXTURE_MAG_FILTER, filter);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
-        glTexParameteri(kind, axis, wrap);
-}
+void SetSampling(GlEnum kind, GlEnum filter, bool repeats = false);
 
-template <typename Range>
-void Fill(GLenum kind, GlBuffer& buffer, const Range& data, GLenum usage) {
-    glBindBuffer(kind, buffer.Id());
-    glBufferData(kind, static_cast<GLsizeiptr>(data.size() * sizeof data[0]), data.data(), usage);
-}
-
+void FillBuffer(GlEnum kind, GlBuffer& buffer, std::span<const std::byte> data, GlEnum usage);
 /// Feeds a shader's input from floats of the bound vertex buffer.
-inline void SetAttribute(GLuint location, int floats, GLsizei stride, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
-}
+void SetAttribute(unsigned location, int floats, int stride, std::size_t offset);
 
-inline void Switch(GLenum feature, bool on) {
-    on ? glEnable(feature) : glDisable(feature);
-}
-
-inline void SetViewport(const PixelRect& rect) {
-    glViewport(rect.x, rect.y, rect.width, rect.height);
-}
-
-inline void SetScissor(const PixelRect& rect) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(rect.x, rect.y, rect.width, rect.height);
-}
+void Switch(GlEnum feature, bool on);
+void SetViewport(const PixelRect& rect);
+void SetScissor(const PixelRect& rect);
 
 }  // namespace engine::gpu

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/Painter.h"
 
+#include <epoxy/gl.h>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/base/Screen.h"

@@ -24,7 +24,7 @@ public:
 
 private:
     struct Surface {
-        GLuint framebuffer;
+        GlName framebuffer;
         PixelRect viewport;
     };
     struct KeptPicture {

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/Program.h"
 
+#include <epoxy/gl.h>
+
 #include <fmt/format.h>
 
 #include <array>
@@ -91,6 +93,30 @@ void Program::FindUniforms() {
 GLint Program::Location(std::string_view uniform) const {
     const auto found = locations_.find(uniform);
     return found == locations_.end() ? -1 : found->second;
+}
+
+void Program::Use() {
+    glUseProgram(program_.Id());
+}
+
+void Program::Set(std::string_view uniform, int value) {
+    glUniform1i(Location(uniform), value);
+}
+
+void Program::Set(std::string_view uniform, float value) {
+    glUniform1f(Location(uniform), value);
+}
+
+void Program::Set(std::string_view uniform, Vec2 value) {
+    glUniform2fv(Location(uniform), 1, &value.x);
+}
+
+void Program::Set(std::string_view uniform, Vec3 value) {
+    glUniform3fv(Location(uniform), 1, &value.x);
+}
+
+void Program::Set(std::string_view uniform, Vec4 value) {
+    glUniform4fv(Location(uniform), 1, &value.x);
 }
 
 void Program::Set(std::string_view uniform, const glm::mat3& value) {

@@ -17,33 +17,33 @@ public:
     /// A uniform whose name starts with an underscore: materials give its value.
     struct Parameter {
         std::string name;
-        GLint location;
-        GLenum type;
+        int location;
+        GlEnum type;
     };
 
     /// Throws with the compiler's message when a shader is missing or wrong.
     Program(const std::string& vertexShader, const std::string& fragmentShader, const std::string& defines);
 
-    void Use() { glUseProgram(program_.Id()); }
+    void Use();
     bool Has(std::string_view uniform) const { return locations_.contains(uniform); }
     std::span<const Parameter> Parameters() const { return parameters_; }
 
-    void Set(std::string_view uniform, int value) { glUniform1i(Location(uniform), value); }
-    void Set(std::string_view uniform, float value) { glUniform1f(Location(uniform), value); }
-    void Set(std::string_view uniform, Vec2 value) { glUniform2fv(Location(uniform), 1, &value.x); }
-    void Set(std::string_view uniform, Vec3 value) { glUniform3fv(Location(uniform), 1, &value.x); }
-    void Set(std::string_view uniform, Vec4 value) { glUniform4fv(Location(uniform), 1, &value.x); }
+    void Set(std::string_view uniform, int value);
+    void Set(std::string_view uniform, float value);
+    void Set(std::string_view uniform, Vec2 value);
+    void Set(std::string_view uniform, Vec3 value);
+    void Set(std::string_view uniform, Vec4 value);
     void Set(std::string_view uniform, const glm::mat3& value);
     void Set(std::string_view uniform, const Mat4& value);
     void Set(std::string_view uniform, std::span<const Vec3> values);
     void Set(std::string_view uniform, std::span<const Vec4> values);
 
 private:
-    GLint Location(std::string_view uniform) const;
+    int Location(std::string_view uniform) const;
     void FindUniforms();
 
     GlProgram program_;
-    std::map<std::string, GLint, std::less<>> locations_;
+    std::map<std::string, int, std::less<>> locations_;
     std::vector<Parameter> parameters_;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/Resources.h"
 
+#include <epoxy/gl.h>
+
 #include <cstddef>
 
 #include "engine/base/Log.h"
@@ -14,8 +16,8 @@ namespace {
 void Upload(const Mesh& mesh, MeshBuffers& buffers) {
     buffers.indexCount = static_cast<GLsizei>(mesh.indices.size());
     glBindVertexArray(buffers.layout.Id());
-    Fill(GL_ARRAY_BUFFER, buffers.vertices, mesh.vertices, GL_STATIC_DRAW);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, mesh.indices, GL_STATIC_DRAW);
+    FillBuffer(GL_ARRAY_BUFFER, buffers.vertices, std::as_bytes(std::span(mesh.vertices)), GL_STATIC_DRAW);
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, std::as_bytes(std::span(mesh.indices)), GL_STATIC_DRAW);
     SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
     SetAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
     SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
@@ -93,7 +95,7 @@ GLuint Resources::TextureOf(const std::shared_ptr<Texture>& texture) {
     const GLuint id = isFilmed ? copy.target.Texture() : copy.uploaded.Id();
     BindTexture(kUploadUnit, id);
     SetSampling(GL_TEXTURE_2D, texture->filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR,
-                texture->repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+                texture->repeats);
     if (isFilmed) return id;
 
     const PixelRect written = texture->TakeWritten();
@@ -114,7 +116,7 @@ GLuint Resources::VolumeOf(const OcclusionUse* use) {
     if (isNew) {
         const glm::ivec3 size = use ? use->field->Size() : glm::ivec3(1);
         const auto cells = use ? use->field->Mix(use->weights) : std::vector<std::uint8_t>(1);
-        BindTexture(kUploadUnit, volume.texture.Id(), GL_TEXTURE_3D);
+        BindVolume(kUploadUnit, volume.texture.Id());
         glTexImage3D(GL_TEXTURE_3D, 0, GL_R8, size.x, size.y, size.z, 0, GL_RED, GL_UNSIGNED_BYTE, cells.data());
         SetSampling(GL_TEXTURE_3D, GL_LINEAR);
     }

@@ -18,7 +18,7 @@ struct MeshBuffers {
     void Draw();
 
     std::uint64_t serial = 0;  ///< No two meshes ever share one.
-    GLsizei indexCount = 0;
+    int indexCount = 0;
     GlBuffer vertices;
     GlBuffer indices;
     GlVertexArray layout;
@@ -35,13 +35,13 @@ public:
     MeshBuffers& Buffers(const std::shared_ptr<const Mesh>& mesh);
 
     /// None gives a white texture.
-    GLuint TextureOf(const std::shared_ptr<Texture>& texture);
+    GlName TextureOf(const std::shared_ptr<Texture>& texture);
 
     /// Where a camera draws to fill this texture.
     TextureTarget& TargetOf(const std::shared_ptr<RenderTexture>& texture);
 
     /// None gives a volume without occlusion.
-    GLuint VolumeOf(const OcclusionUse* use);
+    GlName VolumeOf(const OcclusionUse* use);
 
     /// Drops what is no longer needed.
     void EndFrame();

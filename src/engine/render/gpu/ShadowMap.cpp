@@ -1,5 +1,7 @@
 #include "engine/render/gpu/ShadowMap.h"
 
+#include <epoxy/gl.h>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
@@ -43,11 +45,7 @@ Extent FitBox(const View& view, const DrawList& list, const Mat4& toLight) {
 void ShadowMap::Update(const View& view, const DrawList& list, int size, Resources& resources, Brush& brush) {
     const Mat4 toLight = glm::mat4_cast(glm::conjugate(LookRotation(-view.toShadowLight.value_or(kForward))));
     const Extent box = view.toShadowLight ? FitBox(view, list, toLight) : Extent{};
-    if (depth_.Resize(IVec2(box.IsEmpty() ? 1 : size))) {
-        SetSampling(GL_TEXTURE_2D, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        damage_ = {};
-    }
+    if (depth_.Resize(IVec2(box.IsEmpty() ? 1 : size))) damage_ = {};
     toMap_ = Mat4(0);
     offset_ = 0;
     if (!box.IsEmpty()) {

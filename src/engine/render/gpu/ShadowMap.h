@@ -20,7 +20,7 @@ public:
 private:
     void DrawCasters(const View& view, const Mat4& projection, Resources& resources, Brush& brush);
 
-    TextureTarget depth_{GL_DEPTH_COMPONENT16};
+    TextureTarget depth_{TextureTarget::Holds::ShadowDepth};
     Damage damage_;
     Mat4 toMap_{0};
     float offset_ = 0;

@@ -1,11 +1,14 @@
 #include "engine/render/gpu/Targets.h"
 
+#include <epoxy/gl.h>
+
 #include <glm/common.hpp>
 
 namespace engine::gpu {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT24;
 
 void ClearToNothing() {
     glDepthMask(GL_TRUE);
@@ -25,12 +28,13 @@ bool TextureTarget::Resize(glm::ivec2 size) {
     if (size == size_) return false;
     size_ = size;
     texture_ = {};
-    const bool isDepth = format_ == GL_DEPTH_COMPONENT16 || format_ == GL_DEPTH_COMPONENT24;
+    const GLenum depthFormat = holds_ == Holds::ShadowDepth ? GL_DEPTH_COMPONENT16 : kDepthFormat;
     BindTexture(kUploadUnit, texture_.Id());
-    glTexStorage2D(GL_TEXTURE_2D, 1, format_, size.x, size.y);
-    SetSampling(GL_TEXTURE_2D, GL_NEAREST);
+    glTexStorage2D(GL_TEXTURE_2D, 1, IsDepth() ? depthFormat : GL_RGBA8, size.x, size.y);
+    SetSampling(GL_TEXTURE_2D, holds_ == Holds::ShadowDepth ? GL_LINEAR : GL_NEAREST);
+    if (holds_ == Holds::ShadowDepth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, isDepth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+    glFramebufferTexture2D(GL_FRAMEBUFFER, IsDepth() ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            texture_.Id(), 0);
     glDisable(GL_SCISSOR_TEST);
     ClearToNothing();
@@ -49,7 +53,8 @@ void MultisampleTarget::Begin(glm::ivec2 size, const PixelRect& rect) {
     ClearToNothing();
 }
 
-void MultisampleTarget::Resolve(const PixelRect& rect, TextureTarget& target, GLbitfield bit) {
+void MultisampleTarget::Resolve(const PixelRect& rect, TextureTarget& target) {
+    const GLbitfield bit = target.IsDepth() ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.Framebuffer());
     glDisable(GL_SCISSOR_TEST);

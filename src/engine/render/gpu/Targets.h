@@ -6,20 +6,23 @@
 
 namespace engine::gpu {
 
-/// A texture that can be drawn into: colour, or depth when `format` is a depth format.
+/// A texture that can be drawn into.
 class TextureTarget {
 public:
-    explicit TextureTarget(GLenum format = GL_RGBA8) : format_(format) {}
+    enum class Holds { Color, ShadowDepth, CameraDepth };
+
+    explicit TextureTarget(Holds holds = Holds::Color) : holds_(holds) {}
 
     /// Gives it this size. Returns whether it had another, in which case it is now cleared.
     bool Resize(glm::ivec2 size);
 
+    bool IsDepth() const { return holds_ != Holds::Color; }
     PixelRect Whole() const { return {0, 0, size_.x, size_.y}; }
-    GLuint Texture() { return texture_.Id(); }
-    GLuint Framebuffer() { return framebuffer_.Id(); }
+    GlName Texture() { return texture_.Id(); }
+    GlName Framebuffer() { return framebuffer_.Id(); }
 
 private:
-    GLenum format_;
+    Holds holds_;
     glm::ivec2 size_{0};
     GlTexture texture_;
     GlFramebuffer framebuffer_;
@@ -28,13 +31,11 @@ private:
 /// The multisampled colour and depth buffers that all cameras use in turn.
 class MultisampleTarget {
 public:
-    static constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT24;
-
     /// Binds it for drawing, grown to at least this size, with `rect` cleared and nothing drawn outside it.
     void Begin(glm::ivec2 size, const PixelRect& rect);
 
-    /// Copies `rect` of the buffer named by `bit` into `target`, averaging the colour samples.
-    void Resolve(const PixelRect& rect, TextureTarget& target, GLbitfield bit);
+    /// Copies `rect` of whichever buffer `target` holds into it, averaging the colour samples.
+    void Resolve(const PixelRect& rect, TextureTarget& target);
 
 private:
     glm::ivec2 size_{0};

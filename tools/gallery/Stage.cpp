@@ -1,5 +1,6 @@
 #include "Stage.h"
 
+#include "core/environment/EnvironmentObject.h"
 #include "engine/base/Values.h"
 #include "engine/render/Ambient.h"
 #include "engine/render/LineRenderer.h"
@@ -22,8 +23,8 @@ constexpr const char* kRig = R"(
 name: Stage
 children:
   - {name: Table}
-  - {name: Key, rotate: [48, 17.3, 0], Light: Key}
-  - {name: Camera, rotate: [35.264, 45, 0], Camera: {backgroundColor: 56667f, farPlane: 100}, PostProcessing: dusk}
+  - {name: Key, Light: Key}
+  - {name: Camera, rotate: [35.264, 45, 0], Camera: {farPlane: 100}, PostProcessing: {}}
 )";
 
 template <class T>
@@ -43,7 +44,6 @@ Stage::Stage() : root_(&SceneLoader::Build(Yaml::Parse(kRig))) {
     table_ = root_->FindChild("Table");
     camera_ = root_->GetInChildren<Camera>();
     key_ = root_->GetInChildren<Light>();
-    Ambient::Current() = {};
 }
 
 Stage::~Stage() {
@@ -60,7 +60,6 @@ SceneObject& Stage::LoadDormant(const Yaml& document) {
 
 void Stage::Show(const SceneObject& original) {
     if (shown_) shown_->DestroyNow();
-    copies_.clear();
     shown_ = &SceneObject::Create("Shown", table_.Get());
     shown_->SetActive(false);
     shown_->Add<OcclusionVolume>();
@@ -71,7 +70,6 @@ void Stage::Show(const SceneObject& original) {
 
 void Stage::Copy(const SceneObject& original, SceneObject& parent) {
     SceneObject& copy = SceneObject::Create(original.Name(), &parent);
-    copies_[&original] = &copy;
     copy.SetLocal(original.Local());
     copy.SetLayer(original.Layer());
     CopyComponents<MeshRenderer>(original, copy);
@@ -83,16 +81,16 @@ void Stage::Copy(const SceneObject& original, SceneObject& parent) {
     }
 }
 
-SceneObject* Stage::CopyOf(const SceneObject& original) const {
-    const auto found = copies_.find(&original);
-    return found == copies_.end() ? nullptr : found->second;
-}
-
-void Stage::LightForNight() {
-    key_->color = {0.42f, 0.50f, 0.68f};
-    Ambient::Current().color = {0.20f, 0.25f, 0.42f};
-    camera_->backgroundColor = *Color::FromHex("27304d");
-    camera_->Object().Require<PostProcessing>().profile = PostProfile::Load("night");
+void Stage::SetEnvironment(EnvironmentType type) {
+    EnvironmentDataHandler presets;
+    presets.Process(*EnvironmentData::FromYaml(Yaml::Scalar("environments/presets")));
+    const EnvironmentObject& preset = *presets.GetObject(type);
+    key_->color = preset.light1Color;
+    key_->intensity = preset.light1Intensity;
+    key_->Object().SetRotation(preset.lightDirection);
+    Ambient::Current() = {preset.ambientMode, preset.ambientColor, preset.ambientIntensity};
+    camera_->backgroundColor = preset.backgroundColor;
+    camera_->Object().Require<PostProcessing>().profile = preset.EnvironmentProfile;
 }
 
 void Stage::TurnTo(float degrees) {

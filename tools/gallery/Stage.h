@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "core/environment/EnvironmentType.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "foundation/Prelude.h"
 
 namespace game {
 
-/// A turntable with the game's camera and light, on which tools show a tile or a model without running the game.
+/// A turntable with the game's camera and light, on which a tile or a model is shown without running the game.
 class Stage {
 public:
     Stage();
@@ -19,10 +20,10 @@ public:
 
     /// Replaces what is shown with a copy of everything visible in `original`.
     void Show(const SceneObject& original);
-    /// The shown copy of an object of the original; null when it is switched off.
-    SceneObject* CopyOf(const SceneObject& original) const;
+    /// Where an object of the original is on the table now.
+    Vec3 PlaceOf(const SceneObject& original) const { return shown_->TransformPoint(original.Position()); }
 
-    void LightForNight();
+    void SetEnvironment(EnvironmentType type);
 
     /// Turns the table and cuts away the walls that face the camera.
     void TurnTo(float degrees);
@@ -31,10 +32,8 @@ public:
     /// Frames all that is shown, in each of its four orientations.
     void FrameAll();
 
-    Bounds ShownBounds() const;
-    SceneObject& Shown() const { return *shown_; }
-
 private:
+    Bounds ShownBounds() const;
     void Copy(const SceneObject& original, SceneObject& parent);
 
     Ref<SceneObject> root_;
@@ -42,7 +41,6 @@ private:
     Ref<SceneObject> shown_;
     Ref<Camera> camera_;
     Ref<Light> key_;
-    std::map<const SceneObject*, SceneObject*> copies_;
 };
 
 }  // namespace game

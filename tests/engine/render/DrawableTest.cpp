@@ -1,0 +1,59 @@
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using DrawableTest = EngineTest;
+
+TEST_F(DrawableTest, MaterialsAreSharedUntilARendererAsksForItsOwn) {
+    MeshRenderer& first = Build("model: {box: 1}").Require<MeshRenderer>();
+    MeshRenderer& clone = first.Object().Clone().Require<MeshRenderer>();
+    EXPECT_EQ(clone.GetModel(), first.GetModel());
+    EXPECT_EQ(clone.SharedMaterial(), first.SharedMaterial());
+
+    first.OwnMaterial()->SetColor(Color::Black());
+    EXPECT_EQ(first.OwnMaterial()->GetColor(), Color::Black());
+    EXPECT_EQ(clone.SharedMaterial()->GetColor(), Color::White());
+}
+
+TEST_F(DrawableTest, BadMaterialsAreRefusedAtLoading) {
+    for (const char* material : {"no-such-material", "{shader: no-such-shader}", "{parameters: {Speed: 1}}"}) {
+        EXPECT_THROW(Build(fmt::format("MeshRenderer: {{material: {}}}", material)), AssetError) << material;
+    }
+}
+
+TEST_F(DrawableTest, ParticlesOutliveAStopAndWaitThroughAPause) {
+    ParticleSystem& system = Build("ParticleSystem: {emissionRate: 20, lifetime: 1}").Require<ParticleSystem>();
+    StepSeconds(3);
+    EXPECT_NEAR(system.ParticleCount(), 20, 1);
+
+    system.Pause();
+    StepSeconds(3);
+    EXPECT_NEAR(system.ParticleCount(), 20, 1);
+
+    system.Stop();
+    StepSeconds(0.5f);
+    EXPECT_NEAR(system.ParticleCount(), 10, 1);
+    StepSeconds(0.6f);
+    EXPECT_EQ(system.ParticleCount(), 0);
+}
+
+TEST_F(DrawableTest, ABurstLandsOnceAndCanBePlayedAgain) {
+    ParticleSystem& system = Build("ParticleSystem: {playOnEnable: false, loop: false, duration: 0.1, emissionRate: 0, "
+                                   "burst: 3, speed: 0, lifetime: 9, gravity: 10, collides: true, floor: -1}")
+                                 .Require<ParticleSystem>();
+    int landings = 0;
+    system.collided.Add(this, [&] { ++landings; });
+    for (int round = 1; round <= 2; ++round) {
+        system.Play();
+        EXPECT_EQ(system.ParticleCount(), 3);
+        StepSeconds(1);
+        EXPECT_EQ(system.ParticleCount(), 0);
+        EXPECT_EQ(landings, round);
+    }
+}
+
+}  // namespace
+}  // namespace engine

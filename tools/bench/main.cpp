@@ -1,0 +1,96 @@
+// Runs the real game on its heaviest tile as fast as it can, until it is ended.
+#include <unistd.h>
+
+#include "core/save/SaveManager.h"
+#include "engine/host/CommandLine.h"
+#include "engine/host/Host.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Frame.h"
+#include "engine/render/Renderer.h"
+#include "world/InteractionManager.h"
+#include "world/data/WorldData.h"
+#include "world/tiles/Tile.h"
+#include "world/transitions/TileMover.h"
+#include "world/transitions/TileRotation.h"
+
+using namespace game;
+
+namespace {
+
+/// Not a divisor of a quarter turn, so that every stage of the walls' fading is met.
+constexpr float kDegreesPerFrame = 1.7f;
+
+std::size_t CountTriangles(const SceneObject& tile) {
+    std::size_t triangles = 0;
+    for (const Ref<MeshRenderer> renderer : tile.GetAllInChildren<MeshRenderer>()) {
+        const ModelPtr model = renderer->GetModel();
+        if (!model) continue;
+        for (const Model::Part& part : model->parts) triangles += part.mesh.indices.size() / 3;
+    }
+    return triangles;
+}
+
+int FindHeaviestTile(const WorldData& data) {
+    std::pair<std::size_t, int> heaviest;
+    for (const SceneEntry& entry : Scenes::Catalogue()) {
+        if (std::ranges::find(data.worlds, entry.name, &WorldObject::name) == data.worlds.end()) continue;
+        for (const Ref<Tile> tile : Scenes::LoadDormant(entry).Roots().front()->GetAllInChildren<Tile>(Inactive::Include)) {
+            heaviest = std::max(heaviest, {CountTriangles(tile->Object()), tile->tileId});
+        }
+        Scenes::UnloadAll();
+        Scenes::ReleaseUnusedResources();
+    }
+    fmt::print("The heaviest tile is {}, with {} triangles.\n", heaviest.second, heaviest.first);
+    return heaviest.second;
+}
+
+/// Continues a made-up game that stands on the tile.
+void StartOn(int tileId, const WorldData& data) {
+    const auto place = std::ranges::find(data.coordinates, tileId, [](const auto& each) { return each->tileId; });
+    if (place == data.coordinates.end()) throw std::runtime_error(fmt::format("there is no tile {}", tileId));
+
+    Scenes::Load(0);
+    Scenes::CompleteRequests();
+    SaveManager& saves = *SaveManager::Instance();
+    saves.Initiate();
+    saves.ReplaceSave(0);
+    saves.Slot().isStarted = true;
+    saves.Slot().house.hasTutorialStarted = true;
+    saves.Slot().location = {.world = (*place)->worldName, .coord = (*place)->coordinate};
+    Scenes::Load("Game");
+    Scenes::CompleteRequests();
+}
+
+void Turn() {
+    TileRotation& rotator = *InteractionManager::Instance()->mover->rotator;
+    rotator.SetRotatedAngle(Repeat(rotator.RotatedAngle() + kDegreesPerFrame, 360));
+}
+
+int Run(const std::string& mode, int tileId) {
+    if (mode != "turn" && mode != "still") throw std::runtime_error("say turn or still");
+    const auto dataDir = std::filesystem::temp_directory_path() / fmt::format("dunmarrowfell-bench-{}", getpid());
+    {
+        Host host({.title = "Dunmarrowfell bench", .dataDir = dataDir, .benchmark = true});
+        const auto data = WorldData::Load();
+        StartOn(tileId != 0 ? tileId : FindHeaviestTile(*data), *data);
+
+        // Past the fade that opens the game, which is no part of what is measured.
+        for (int step = 0; step < 100; ++step) Frame::Step(0.05f, Renderer::SkipFrame);
+        while (host.Step()) {
+            if (mode == "turn") Turn();
+        }
+    }
+    std::filesystem::remove_all(dataDir);
+    return Log::ErrorCount() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string mode;
+    int tileId = 0;
+    return CommandLine("bench", "Shows the game's heaviest tile, unthrottled, until ended.")
+        .Option("MODE", mode, "turn or still")
+        .Option("--tile", tileId, "Show this tile instead")
+        .Run(argc, argv, [&] { return Run(mode, tileId); });
+}
