@@ -6,6 +6,8 @@
 #include "engine/host/Host.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/base/Assets.h"
 #include "engine/render/Renderer.h"
 #include "world/InteractionManager.h"
 #include "world/data/WorldData.h"
@@ -49,8 +51,7 @@ void StartOn(int tileId, const WorldData& data) {
     const auto place = std::ranges::find(data.coordinates, tileId, [](const auto& each) { return each->tileId; });
     if (place == data.coordinates.end()) throw std::runtime_error(fmt::format("there is no tile {}", tileId));
 
-    Scenes::Load(0);
-    Scenes::CompleteRequests();
+    SceneLoader::BuildScene(Assets::Load("scenes/parts/managers"), Scenes::Main(), /*dormant=*/false);
     SaveManager& saves = *SaveManager::Instance();
     saves.Initiate();
     saves.ReplaceSave(0);
