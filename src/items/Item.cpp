@@ -82,11 +82,17 @@ void Item::Initiate() {
 
     const auto interaction = Interaction();
     if (!interaction) return;
-    isActive = interaction->isDefaultActive;
+    // A collider module may have restored this item before its own turn came.
+    if (!switchedByModule) isActive = interaction->isDefaultActive;
     SetActiveCollider(isActive, Record::No);
     currentInteractionType = interaction->interactionObject.interactionType;
     hasCustomAction = interaction->hasCustomAction;
     if (interaction->startoutHidden) SetHiddenMesh(true, Record::No);
+}
+
+void Item::SetIsActive(bool active) {
+    isActive = active;
+    switchedByModule = true;
 }
 
 void Item::ProcessModules() {

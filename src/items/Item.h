@@ -59,7 +59,7 @@ public:
     bool ActiveCollider() const;
     void SetActiveCollider(bool active, Record record = Record::Yes);
     bool IsActive() const { return isActive; }
-    void SetIsActive(bool active) { isActive = active; }
+    void SetIsActive(bool active);
     bool InteractedFromTile() const { return _interactedFromTile; }
     bool HasEverBeenClicked() const { return clickCount > 0; }
     bool AnimationIsOn();
@@ -198,6 +198,7 @@ private:
     int callbackIndex = 0;
     bool _interactedFromTile = true;
     bool isActive = true;
+    bool switchedByModule = false;
 };
 
 }  // namespace game

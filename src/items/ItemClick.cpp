@@ -133,14 +133,13 @@ bool Item::SpeakBeforePortal() {
     activatesLayout = false;
     interaction->triggerRemotePortal = true;
     text->Trigger(/*simple=*/false);
-    if (ui->floatingBalloon->IsShowing() && ui->floatingBalloon->sourceItem == this) {
+    if (ui->floatingBalloon->HoldsPortal()) {
         isInteracting = false;
         return true;
     }
 
-    // No floating balloon came up, so none will give the input back.
+    // No floating balloon came up, so none will fire the portal.
     interaction->triggerRemotePortal = false;
-    interaction->ActivateUI(true);
     const auto story = ui->TileMonologue();
     if (!story->isShowing) return false;
     story->OnceHidden(this, [this] { Click(); });

@@ -34,7 +34,6 @@ void TakeEntries(const Yaml& object, const Yaml& file, std::vector<Yaml>& entrie
         if (!made.Has(kEntryKey)) continue;
         Yaml entry = made.Take(kEntryKey);
         if (!entry.Has("model") && made.Has("model")) entry.Set("model", made["model"]);
-        if (!entry.Has("name") && made.Has("name")) entry.Set("name", made["name"]);
         entries.push_back(std::move(entry));
     }
 }
@@ -86,13 +85,10 @@ std::vector<Yaml> InventoryCatalogue::ReadEntries() {
 void InventoryCatalogue::OnLoaded() {
     SceneObject& shelf = SceneObject::Create("Templates", &Object());
     shelf.SetActive(false);
-    for (Yaml& entry : ReadEntries()) {
+    for (const Yaml& entry : ReadEntries()) {
         entry.AllowKeys(
-            {"id", "name", "model", "children", "rotate", "text", "uses", "icon", "size", "class", "fields"});
+            {"id", "name", "model", "children", "parts", "rotate", "text", "uses", "icon", "size", "class", "fields"});
         if (!entry.Has("model") && !entry.Has("children")) entry.Fail("an icon and a viewer model need a model");
-        for (const char* key : {"name", "model", "children", "rotate", "text", "uses", "size", "class", "fields"}) {
-            if (!entry.Has(key)) entry.Set(key, {});
-        }
         AddTo(*viewerModels, "items/parts/viewer-model", entry, shelf);
         if (Read(entry, "icon", true)) AddTo(*icons, "items/parts/icon", entry, shelf);
     }

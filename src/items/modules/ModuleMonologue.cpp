@@ -44,6 +44,10 @@ bool ModuleMonologue::IsValid() {
 
 void ModuleMonologue::Trigger() {
     if (!item) return;
+    // Of several texts that are valid at the tap, the first is the one said.
+    const bool outspoken =
+        triggerTime == TriggerTime::Immediately && item->localizationItem && item->localizationItem != Localization();
+    if (outspoken && Localization()->textType != TextType::Story) return;
     if (item->HasActiveLayoutContainer()) return item->UpdateContainerBalloon(IsValid());
     // A portal has had its say before it fired.
     if (item->currentInteractionType == InteractionType::PORTAL && triggerTime == TriggerTime::Immediately) return;
@@ -63,6 +67,7 @@ void ModuleMonologue::Trigger(bool simple) {
     if (usePlaceholder) return balloons->Show(item, placeholder);
     const auto text = Localization();
     if (text->textType == TextType::Story) return TellStory(text);
+    item->localizationItem = text;
     if (!item->activatesLayout) balloons->Show(item, text, hideAutomatically);
     SaveManager::Instance()->SetInt(ItemRecord(), moduleId, text->showAmount);
 }
@@ -70,6 +75,7 @@ void ModuleMonologue::Trigger(bool simple) {
 void ModuleMonologue::TellStory(const std::shared_ptr<LocalizationItem>& text) {
     if (text->showAmount > 0) return;
     text->showAmount = 1;
+    item->localizationItem = text;
     SaveManager::Instance()->SetInt(ItemRecord(), moduleId, text->showAmount);
     const auto ui = UIManager::Instance();
     ui->StartCutscene();

@@ -65,6 +65,11 @@ void PortraitZoomMenu::OnStart() {
     for (const auto& fader : textFaders) fader->SetCurrent(0);
 }
 
+void PortraitZoomMenu::Update() {
+    const auto module = isOpen ? lastZoomBubble->ZoomModule : nullptr;
+    if (module && module->item->GetLocalization() != lastZoomBubble->ZoomText) UpdateZoomText(module);
+}
+
 bool PortraitZoomMenu::IsShowing(const ModuleZoom& module) const {
     return isOpen && lastZoomBubble->ZoomModule == &module;
 }

@@ -32,6 +32,8 @@ public:
     static void Describe(Type<PortraitZoomMenu>& type);
 
     void OnStart() override;
+    /// Keeps up with a text whose checks change while it is on show.
+    void Update() override;
 
     /// Opens the item's close-up, or switches to it. `onDone` runs when the window is up.
     void Show(Ref<Item> itemToShow, bool useTween, Action onDone = {});
