@@ -42,10 +42,24 @@ function(use_packages target)
   endforeach()
 endfunction()
 
+# The sources in these folders and below. With CMAKE_UNITY_BUILD each folder is compiled as one file, which is several
+# times quicker from clean; so a name that is private to a .cpp file must be unique within its folder.
 function(sources_in variable)
   list(TRANSFORM ARGN APPEND /*.cpp)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
   set(${variable} ${found} PARENT_SCOPE)
+  foreach(source ${found})
+    cmake_path(RELATIVE_PATH source OUTPUT_VARIABLE relative)
+    cmake_path(GET relative PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER "in/${folder}" group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
+  cmake_language(DEFER CALL unite_by_group)
+endfunction()
+
+function(unite_by_group)
+  get_directory_property(targets BUILDSYSTEM_TARGETS)
+  set_property(TARGET ${targets} PROPERTY UNITY_BUILD_MODE GROUP)
 endfunction()
 
 # Classes register themselves from their own files, so a library is linked whole.
