@@ -48,16 +48,18 @@ void WarnOfFailedSave(SnapshotStatus status) {
 
 void SaveManager::SaveToCloudAndroid() {
     // The records themselves are held, so that a save made on the way out still reaches the cloud.
-    WriteSnapshot(CLOUD_ID_FILEDATA, "file", [index = saveFiles] { return Json::Write(*index); });
-    WriteSnapshot(CLOUD_ID_SAVEDATA, "save", [slot = currentSaveData] { return Json::Write(*slot); });
+    WriteSnapshot(CLOUD_ID_FILEDATA, "Succesfully saved file data to the cloud.",
+                  [index = saveFiles] { return Json::Write(*index); });
+    WriteSnapshot(CLOUD_ID_SAVEDATA, "Succesfully saved save data to the cloud.",
+                  [slot = currentSaveData] { return Json::Write(*slot); });
 }
 
-void SaveManager::WriteSnapshot(const char* name, const char* what, std::function<std::string()> serialise) {
-    Snapshots::Open(name, [what, serialise](SnapshotStatus opened, const Snapshot& snapshot) {
+void SaveManager::WriteSnapshot(const char* name, const char* successMessage, std::function<std::string()> serialise) {
+    Snapshots::Open(name, [successMessage, serialise](SnapshotStatus opened, const Snapshot& snapshot) {
         if (opened != SnapshotStatus::Success) return WarnOfFailedSave(opened);
-        Snapshots::Commit(snapshot, ToAscii(serialise()), [what](SnapshotStatus committed) {
+        Snapshots::Commit(snapshot, ToAscii(serialise()), [successMessage](SnapshotStatus committed) {
             if (committed != SnapshotStatus::Success) return WarnOfFailedSave(committed);
-            Log::Info("Succesfully saved {} data to the cloud.", what);
+            Log::Info("{}", successMessage);
         });
     });
 }
