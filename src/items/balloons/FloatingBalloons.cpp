@@ -42,6 +42,8 @@ void FloatingBalloons::Describe(Type<FloatingBalloons>& type) {
 
 void FloatingBalloons::OnStart() {
     (PlatformManager::IsPortrait() ? LandscapeBalloon : PortraitBalloon)->Object().Destroy();
+    // It starts switched off, and is not ready for a line until this has initiated it.
+    BalloonInUse().SetLocalizationItem(nullptr);
 }
 
 void FloatingBalloons::LateUpdate() {

@@ -72,8 +72,10 @@ void ObjectViewer::AddObject(Ref<LayoutItem> obj, std::shared_ptr<LocalizationIt
     if (isClosing) {
         Cancel();
         HideComplete();
-    } else if (isShowing && current != obj) {
+    } else if (isShowing) {
         Cancel();
+        Tween::Cancel(objectHolder);
+        objectHolder->SetLocalEuler(oriRotation);
         current->Deactivate();
         pools.Reset(current);
     }
