@@ -22,44 +22,39 @@ std::uint8_t ToByte(float density) {
 }  // namespace
 
 OcclusionField::OcclusionField(std::span<const Source> sources) : serial_(++lastSerial) {
-    Bounds bounds;
-    std::size_t sheetCount = 0;
+    Bounds whole;
+    std::vector<Bounds> sheetBounds;
     for (const Source& source : sources) {
-        bounds.Enclose(source.model->bounds.Transformed(source.toField));
-        sheetCount = std::max(sheetCount, source.sheet + 1);
+        const Bounds bounds = source.model->bounds.Transformed(source.toField);
+        sheetBounds.resize(std::max(sheetBounds.size(), source.sheet + 1));
+        sheetBounds[source.sheet].Enclose(bounds);
+        whole.Enclose(bounds);
     }
-    for (std::size_t sheet = 0; sheet < sheetCount; ++sheet) {
-        OcclusionGrid grid(bounds);
+    const OcclusionGrid lattice(whole);
+    origin_ = lattice.Origin();
+    cellSize_ = lattice.CellSize();
+    size_ = lattice.Size();
+
+    for (std::size_t sheet = 0; sheet < sheetBounds.size(); ++sheet) {
+        // A wall needs only a sliver of the grid, as long as its cells line up with those of the whole.
+        Bounds bounds = sheetBounds[sheet];
+        bounds.min = whole.min + glm::floor((bounds.min - whole.min) / cellSize_) * cellSize_;
+        OcclusionGrid grid(cellSize_ == OcclusionGrid::kCellSize ? bounds : whole);
         for (const Source& source : sources) {
             if (source.sheet == sheet) grid.Add(*source.model, source.toField);
         }
         grid.Blur();
-        sheets_.push_back(Crop(grid));
-        origin_ = grid.Origin();
-        cellSize_ = grid.CellSize();
-        size_ = grid.Size();
+        sheets_.push_back(ToSheet(grid));
     }
 }
 
-OcclusionField::Sheet OcclusionField::Crop(const OcclusionGrid& grid) {
-    const glm::ivec3 size = grid.Size();
-    const float* density = grid.Cells().data();
-    glm::ivec3 first = size;
-    glm::ivec3 last(-1);
-    for (glm::ivec3 cell(0); cell.z < size.z; ++cell.z) {
-        for (cell.y = 0; cell.y < size.y; ++cell.y) {
-            for (cell.x = 0; cell.x < size.x; ++cell.x) {
-                if (*density++ * 255 < 0.5f) continue;
-                first = glm::min(first, cell);
-                last = glm::max(last, cell);
-            }
-        }
-    }
-    Sheet sheet{first, glm::max(last - first + 1, 0), {}};
-    sheet.cells.reserve(static_cast<std::size_t>(sheet.size.x) * sheet.size.y * sheet.size.z);
-    for (int z = first.z; z <= last.z; ++z) {
-        for (int y = first.y; y <= last.y; ++y) {
-            const float* row = &grid.Cells()[RowStart(size, {first.x, y, z})];
+OcclusionField::Sheet OcclusionField::ToSheet(const OcclusionGrid& grid) const {
+    const glm::ivec3 first = glm::round((grid.Origin() - origin_) / cellSize_);
+    Sheet sheet{first, glm::min(grid.Size(), size_ - first), {}};
+    sheet.cells.reserve(grid.Cells().size());
+    for (int z = 0; z < sheet.size.z; ++z) {
+        for (int y = 0; y < sheet.size.y; ++y) {
+            const float* row = &grid.Cells()[RowStart(grid.Size(), {0, y, z})];
             std::transform(row, row + sheet.size.x, std::back_inserter(sheet.cells), ToByte);
         }
     }

@@ -38,14 +38,14 @@ public:
     std::uint64_t Serial() const { return serial_; }
 
 private:
-    /// Only the box of cells in which the sheet has any density.
+    /// A box of cells within the field.
     struct Sheet {
         glm::ivec3 first{0};
         glm::ivec3 size{0};
         std::vector<std::uint8_t> cells;
     };
 
-    static Sheet Crop(const OcclusionGrid& grid);
+    Sheet ToSheet(const OcclusionGrid& grid) const;
 
     Vec3 origin_{0};
     float cellSize_ = 0;
