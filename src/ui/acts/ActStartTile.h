@@ -30,7 +30,7 @@ public:
     /// The card begins over the tile as it stands and zooms out from it.
     bool zoomInFromNormalScale = false;
     /// The framing while the card shows; the defaults fit the card's artwork.
-    CameraZoomSettings PortraitZoomSettings{.zoom = 0.8f};
+    CameraZoomSettings PortraitZoomSettings{.zoom = 0.8f, .screenOffset = {0, 0.14f}};
     CameraZoomSettings LandscapeZoomSettings{.zoom = 0.78f, .screenOffset = {-0.72f, 0}};
     bool UseGradient = false;
 

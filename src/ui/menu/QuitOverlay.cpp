@@ -5,7 +5,7 @@
 
 namespace game {
 
-constexpr float kDimming = 0.78f;
+constexpr float kShadeAlpha = 0.78f;
 constexpr float kFadeTime = 0.3f;
 constexpr float kTextOpenTime = 0.15f;
 constexpr float kScaleTime = 0.2f;
@@ -25,7 +25,7 @@ void QuitOverlay::Open() {
     Object().SetActive(true);
     IsOpen = true;
     Fader->StopTween();
-    Fader->tween(kDimming, kFadeTime, 0, {}, Ease::Linear, /*isTimeUnscaled=*/true);
+    Fader->tween(kShadeAlpha, kFadeTime, 0, {}, Ease::Linear, /*isTimeUnscaled=*/true);
     ScaleContents(1, kTextOpenTime);
 }
 

@@ -24,8 +24,6 @@ namespace {
 
 namespace Quadratic = Easing::Quadratic;
 
-constexpr int kStateCount = 4;
-
 const Camera& InterfaceCamera() {
     return *UtilityManager::Instance()->UICamera;
 }
@@ -89,7 +87,7 @@ void TutorialDragKeyOnBox::Update() {
     }
     if (t <= 1) return;
     t = 0;
-    state = static_cast<State>((static_cast<int>(state) + 1) % kStateCount);
+    state = state == State::WAITING ? State::APPEARING : static_cast<State>(static_cast<int>(state) + 1);
 }
 
 void TutorialDragKeyOnBox::Appear() {

@@ -11,8 +11,6 @@
 
 namespace game {
 
-constexpr int kStateCount = 3;
-
 REGISTER_COMPONENT(TutorialDragTransitionTile);
 
 void TutorialDragTransitionTile::Describe(Type<TutorialDragTransitionTile>& type) {
@@ -70,7 +68,7 @@ void TutorialDragTransitionTile::Update() {
     }
     if (t <= 1) return;
     t = 0;
-    state = static_cast<State>((static_cast<int>(state) + 1) % kStateCount);
+    state = state == State::WAITING ? State::APPEARING : static_cast<State>(static_cast<int>(state) + 1);
 }
 
 }  // namespace game
