@@ -16,13 +16,16 @@ void DragRotation::Describe(Type<DragRotation>& type) {
 }
 
 Gesture DragRotation::Update(SceneObject& model, float aspectRatio) {
+    const float degreesPerScreen = aspectRatio * RotationSpeed;
+    // A release is reported a frame after the last movement, which is the one that flings the model.
+    const float draggedBefore = _touch.Delta().x * degreesPerScreen;
     const Gesture gesture = _touch.Read(MinimumDragDelta);
-    const float dragged = _touch.Delta().x * aspectRatio * RotationSpeed;
+    const float dragged = _touch.Delta().x * degreesPerScreen;
     const float frames = kReferenceFrameRate * Time::Delta();
     switch (gesture) {
         case Gesture::Press: Stop(); break;
         case Gesture::Drag: Turn(model, -dragged * Clamp01(RotationLerp * frames)); break;
-        case Gesture::DragEnd: _currVelocity = dragged; break;
+        case Gesture::DragEnd: _currVelocity = draggedBefore / std::max(frames, 1.0f); break;
         case Gesture::Idle:
             Turn(model, -_currVelocity * frames);
             _currVelocity = Lerp(_currVelocity, 0.0f, RotationFrictionRate * frames);
