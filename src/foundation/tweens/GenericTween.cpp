@@ -97,6 +97,15 @@ void GenericTween::Play(bool departure, float time, Action callback, float delay
     if (hasActiveCallback) Tween::DelayedCall(Object(), actualDelay + time, Bind(this, &GenericTween::TweenComplete));
 }
 
+void GenericTween::TweenComplete() {
+    // The turn runs a frame behind the other channels, and whoever is called back may save the pose.
+    if (turning.IsRunning() && Time::Now() + Time::Delta() >= turnEndsAt) {
+        turning.Stop();
+        Object().SetLocalRotation(Normalized(targRot));
+    }
+    ModelTween::TweenComplete();
+}
+
 Transform GenericTween::NextStep() {
     if (++currentStepIfLimited >= stepsToLimit) limitIsReached = true;
     if (hasLimit) {
@@ -123,7 +132,8 @@ void GenericTween::Launch(const Transform& goal, bool departure) {
 
     const float time = defaultTime;
     actualDelay = GetDelay(true, time, defaultDelay);
-    StartRoutine(Rotate(actualDelay + rotationDelay * time, rotationTimePerc * time));
+    turning = StartRoutine(Rotate(actualDelay + rotationDelay * time, rotationTimePerc * time));
+    turnEndsAt = Time::Now() + actualDelay + (rotationDelay + rotationTimePerc) * time;
     Tween::MoveLocal(Object(), targPos, positionTimePerc * time)
         .Delay(actualDelay + positionDelay * time)
         .Ease(defaultEase);

@@ -25,6 +25,7 @@ public:
 
     /// Does nothing on an inactive object, not even call back.
     void Play(bool departure, float time, Action callback, float delay, Ease ease, float percent) override;
+    void TweenComplete() override;
     /// A departure that goes only part of the way.
     void PlayPart(float percent);
 
@@ -70,6 +71,9 @@ private:
     void Launch(const Transform& goal, bool departure);
     template <class V>
     Routine Glide(V Transform::*channel, V goal, float delay, float time);
+
+    RoutineId turning;
+    double turnEndsAt = 0;
 };
 
 }  // namespace game

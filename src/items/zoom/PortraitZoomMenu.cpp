@@ -33,6 +33,8 @@ constexpr float kFlightLead = 0.3f;
 constexpr float kFlightFactor = 1.15f;
 constexpr float kRevealDelay = 0.75f;
 constexpr float kTextFadeTime = 0.1f;
+/// The text's card grows with it this far; a longer page scrolls.
+constexpr float kMostTextHeight = 400;
 
 size_t PageCount(const PortraitZoomMenu::Bubble& bubble) {
     return bubble && bubble->ZoomText ? bubble->ZoomText->values.size() : 0;
@@ -218,7 +220,11 @@ void PortraitZoomMenu::ShowPage(const std::string& page) {
 }
 
 void PortraitZoomMenu::UpdateTextPanel() {
-    if (TextPanelRect) TextPanelRect->Object().SetActive(ZoomText->IsEnabled() && !ZoomText->Content().empty());
+    if (!TextPanelRect) return;
+    TextPanelRect->Object().SetActive(ZoomText->IsEnabled() && !ZoomText->Content().empty());
+    const float margins = TextPanelRect->Height() - RectTransform::Of(TextScrollRect->Object()).Height();
+    const float height = margins + std::min(ZoomText->PreferredHeight(), kMostTextHeight);
+    TextPanelRect->SetSizeWithCurrentAnchors(RectAxis::Vertical, height);
 }
 
 void PortraitZoomMenu::GoToNextText() {
