@@ -31,23 +31,30 @@ bool IsAny(std::initializer_list<RuleCondition> conditions) {
 }
 
 bool IsBusy() {
-    return IsAny({IS_LOADING_SCREEN_SHOWN, FADE_TRANSITION_IS_PLAYING, TILE_IS_TRANSITIONING, TILE_IS_ROTATING, IS_CUTSCENE_PLAYING, IS_INVISIBLE_CUTSCENE_PLAYING,
-                  IS_EXTERNAL_TILE_ANIMATION_PLAYING, IS_ITEM_BLOCKING_MOVEMENT, IS_PORTRAIT_IN_ZOOM_ANIMATION, IS_ARRIVING_TILE_BLOCKING_INTERACTIONS});
+    return IsAny({IS_LOADING_SCREEN_SHOWN, FADE_TRANSITION_IS_PLAYING, TILE_IS_TRANSITIONING, TILE_IS_ROTATING,
+                  IS_CUTSCENE_PLAYING, IS_INVISIBLE_CUTSCENE_PLAYING, IS_EXTERNAL_TILE_ANIMATION_PLAYING,
+                  IS_ITEM_BLOCKING_MOVEMENT, IS_PORTRAIT_IN_ZOOM_ANIMATION, IS_ARRIVING_TILE_BLOCKING_INTERACTIONS});
 }
 
 bool HasTextUp() {
-    return IsAny({IS_ACT_TITLESCREEN_SHOWN, IS_TILE_MONOLOGUE_SHOWN}) || (Sight::IsInGame() && UIManager::Instance()->floatingBalloon->IsShowing());
+    return IsAny({IS_ACT_TITLESCREEN_SHOWN, IS_TILE_MONOLOGUE_SHOWN}) ||
+           (Sight::IsInGame() && UIManager::Instance()->floatingBalloon->IsShowing());
 }
 
 /// Where to tap for the next page of whatever text is up.
 std::optional<Vec2> PointToReadOn() {
     if (!Sight::IsInGame()) return {};
     const UIManager& ui = *UIManager::Instance();
-    if (ui.actTitleUI->IsShown()) return Sight::PointOnInterface((Sight::Is(IS_MOBILE_PORTRAIT) ? ui.actTitleUI->PortraitButton : ui.actTitleUI->LandscapeButton)->Object());
+    if (ui.actTitleUI->IsShown())
+        return Sight::PointOnInterface(
+            (Sight::Is(IS_MOBILE_PORTRAIT) ? ui.actTitleUI->PortraitButton : ui.actTitleUI->LandscapeButton)->Object());
     for (const Ref<Balloon> balloon : Scenes::FindComponents<Balloon>()) {
         if (!balloon->isShowing || !balloon->IsShowHideReady) continue;
-        if (const auto point = balloon->textButton ? Sight::PointOnInterface(balloon->textButton->Object()) : std::nullopt) return point;
-        if (const auto point = balloon->IsFloatingBalloon ? Sight::PointOnInterface(balloon->Object()) : std::nullopt) return point;
+        if (const auto point =
+                balloon->textButton ? Sight::PointOnInterface(balloon->textButton->Object()) : std::nullopt)
+            return point;
+        if (const auto point = balloon->IsFloatingBalloon ? Sight::PointOnInterface(balloon->Object()) : std::nullopt)
+            return point;
     }
     return {};
 }
@@ -55,7 +62,7 @@ std::optional<Vec2> PointToReadOn() {
 std::optional<Vec2> PointToCloseOn() {
     if (!Sight::IsInGame()) return {};
     const UIManager& ui = *UIManager::Instance();
-    if (ui.GeneralCloseButton->isShowing && ui.GeneralCloseButton->IsShowHideReady) return Sight::PointOnInterface(ui.GeneralCloseButton->Object());
+    if (ui.GeneralCloseButton->Object().IsActive()) return Sight::PointOnInterface(ui.GeneralCloseButton->Object());
     const bool barIsUp = ui.inventory->IsOpen && !ui.inventory->BarInv->IsPeaking;
     return barIsUp ? Sight::PointOnInterface(*ui.inventory->Background) : std::nullopt;
 }
@@ -100,13 +107,15 @@ void CloseOne(Player& player, const Step&) {
 void Reload(Player& player) {
     const int tile = Sight::TileId();
     for (const char* button : {"MenuButton", "MainMenu", "Continue"}) Perform(player, {{"press", button}});
-    player.WaitUntil("the same tile after the reload", [&] { return Sight::TileId() == tile && !Sight::Is(IS_LOADING_SCREEN_SHOWN); });
+    player.WaitUntil("the same tile after the reload",
+                     [&] { return Sight::TileId() == tile && !Sight::Is(IS_LOADING_SCREEN_SHOWN); });
 }
 
 }  // namespace
 
 bool IsAtRest() {
-    return Sight::TileId() != 0 && !IsBusy() && !HasTextUp() && !HasOverlay() && !IsAny({IS_MINIGAME_OPENED, IS_MENU_OPENED}) && !TutorialManager::Instance()->IsTutorialRunning();
+    return Sight::TileId() != 0 && !IsBusy() && !HasTextUp() && !HasOverlay() &&
+           !IsAny({IS_MINIGAME_OPENED, IS_MENU_OPENED}) && !TutorialManager::Instance()->IsTutorialRunning();
 }
 
 void ComeToRest(Player& player) {
@@ -129,7 +138,8 @@ bool ReloadIfAtRest(Player& player) {
 }
 
 ON_STARTUP {
-    AddVerb("read", [](Player& player, const Step& step) { (step.words.size() > 1 ? ReadOne : ReadAll)(player, step); });
+    AddVerb("read",
+            [](Player& player, const Step& step) { (step.words.size() > 1 ? ReadOne : ReadAll)(player, step); });
     AddVerb("close", CloseOne);
     AddVerb("rest", [](Player& player, const Step&) { ComeToRest(player); });
     AddVerb("reload", [](Player& player, const Step&) { Reload(player); });
