@@ -40,7 +40,8 @@ int ScreenDirection(const std::string& gridDirection) {
 }
 
 void AwaitTileAtRest(Player& player) {
-    player.WaitUntil("the tile to come to rest", [] { return !Sight::Is(TILE_IS_ROTATING) && !Sight::Is(TILE_IS_TRANSITIONING); });
+    player.WaitUntil("the tile to come to rest",
+                     [] { return !Sight::Is(TILE_IS_ROTATING) && !Sight::Is(TILE_IS_TRANSITIONING); });
 }
 
 Aim AimAtItem(int id) {
@@ -67,7 +68,8 @@ void Walk(Player& player, const Step& step) {
     const int from = Sight::TileId();
     player.Tap("the button for that way", [&]() -> std::optional<Vec2> {
         if (!Allows(&PossibleInteractionManager::IsMoveInDirectionClickAllowed)) return {};
-        return Sight::PointOnInterface(NavigationManager::Instance()->NavButtons->buttons.at(ScreenDirection(step.Word(1)))->Object());
+        return Sight::PointOnInterface(
+            NavigationManager::Instance()->NavButtons->buttons.at(ScreenDirection(step.Word(1)))->Object());
     });
     player.WaitUntil("the next tile", [&] { return Sight::TileId() != from; });
     AwaitTileAtRest(player);
@@ -82,7 +84,8 @@ void Swipe(Player& player, const Step& step) {
     const InputGeneral& input = *InteractionManager::Instance()->currentInput;
     const float distance = input.moveTileDrag.maxDragDistanceScreen * (step.words.size() > 2 ? step.Number(2) : 0.6f);
     const Vec3 towards = Euler(0, 90.0f * ScreenDirection(step.Word(1)), 0) * kForward;
-    const Vec2 pull(input.worldCamera->WorldToScreenPoint(-towards * distance) - input.worldCamera->WorldToScreenPoint({}));
+    const Vec2 pull(input.worldCamera->WorldToScreenPoint(-towards * distance) -
+                    input.worldCamera->WorldToScreenPoint({}));
     player.Drag(from, from + pull);
     AwaitTileAtRest(player);
 }
@@ -92,18 +95,28 @@ Vec2 FindIcon(Player& player, int id) {
     const UIManager& ui = *UIManager::Instance();
     player.WaitUntil("that item to be held", [&] { return ui.inventory->IsInInventory(id); });
     player.WaitUntil("the bar to stop peeking", [&] { return !ui.inventory->BarInv->IsPeaking; });
-    if (!ui.inventory->IsOpen) player.Tap("the inventory button", [&] { return Sight::PointOnInterface(ui.InventoryButton->Object()); });
+    player.WaitUntil("the inventory to be available", [&] {
+        return ui.inventory->IsOpen || PossibleInteractionManager::Instance()->IsInventoryAvailable.Check();
+    });
+    if (!ui.inventory->IsOpen)
+        player.Tap("the inventory button", [&] { return Sight::PointOnInterface(ui.InventoryButton->Object()); });
     player.Wait(ui.inventory->BarInv->ShowHideTime);
 
     const Ref<InventoryItem> icon = ui.inventory->BarInv->GetInventorySlotByItemId(id)->GetItem();
     const Aim aim = [icon] { return Sight::PointOnItem(icon); };
     for (size_t pages = ui.inventory->ItemIds.size(); pages > 0 && !aim(); --pages) {
-        const bool toTheRight = UtilityManager::Instance()->UI3DCamera->WorldToViewportPoint(icon->Object().Position()).x > 0.5f;
+        const bool toTheRight =
+            UtilityManager::Instance()->UI3DCamera->WorldToViewportPoint(icon->Object().Position()).x > 0.5f;
         const auto& buttons = ui.InventoryScrollButtons;
-        const auto point = buttons.empty() ? std::nullopt : Sight::PointOnInterface((toTheRight ? buttons.back() : buttons.front())->Object());
-        const Vec2 middle(Screen::Size().x / 2, UtilityManager::Instance()->UI3DCamera->WorldToScreenPoint(icon->Object().Position()).y);
-        if (point) player.Tap(*point);
-        else player.Drag(middle, middle + Vec2(Screen::Size().x * (toTheRight ? -0.3f : 0.3f), 0));
+        const auto point = buttons.empty()
+                               ? std::nullopt
+                               : Sight::PointOnInterface((toTheRight ? buttons.back() : buttons.front())->Object());
+        const Vec2 middle(Screen::Size().x / 2,
+                          UtilityManager::Instance()->UI3DCamera->WorldToScreenPoint(icon->Object().Position()).y);
+        if (point)
+            player.Tap(*point);
+        else
+            player.Drag(middle, middle + Vec2(Screen::Size().x * (toTheRight ? -0.3f : 0.3f), 0));
         player.Wait(1);
     }
     return player.WaitFor("its icon", aim);

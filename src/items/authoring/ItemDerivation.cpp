@@ -24,6 +24,7 @@ constexpr float kLeastTapSize = 0.7f;
 constexpr float kLeastPadding = 0.03f;
 /// The share of a fitted close-up's window that its item may fill.
 constexpr float kWindowFill = 0.78f;
+constexpr float kMostMargin = 0.25f;
 constexpr float kLeastZoomSize = 0.4f;
 
 bool HasCloseUp(const SceneObject& object) {
@@ -102,7 +103,7 @@ float FittingZoomSize(const Item& item) {
         const Bounds seen = ModelBounds(object, glm::mat4_cast(glm::inverse(Euler(kPitch, yaw, 0))) * toFocus);
         if (!seen.IsEmpty()) reach = std::max({reach, seen.max.x, seen.max.y, -seen.min.x, -seen.min.y});
     }
-    return std::max(reach / kWindowFill, kLeastZoomSize);
+    return std::max(std::min(reach / kWindowFill, reach + kMostMargin), kLeastZoomSize);
 }
 
 /// The items inside the close-up, small ones first so that they win, and last the item itself.
