@@ -37,7 +37,8 @@ void Graphic::Draw(Painter& painter, const Mat4& toPixels, float groupAlpha) {
     if (tint.a < kInvisibleAlpha) return;
 
     const float scale = PixelsPerUnit(toPixels);
-    const bool resizing = drawnFrame_ == Time::FrameCount() - 1 && std::abs(scale - drawnScale_) > scale * 1e-5f;
+    const bool resizing =
+        drawnScale_ > 0 && drawnFrame_ == Time::FrameCount() - 1 && std::abs(scale - drawnScale_) > scale * 1e-5f;
     drawnScale_ = scale;
     drawnFrame_ = Time::FrameCount();
     painter.Begin(toPixels, material, resizing);

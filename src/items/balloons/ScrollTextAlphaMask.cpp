@@ -38,7 +38,7 @@ void ScrollTextAlphaMask::Describe(Type<ScrollTextAlphaMask>& type) {
 }
 
 void ScrollTextAlphaMask::OnStart() {
-    if (!Material) Material = engine::Material::WithShader("scroll-text");
+    if (!Material) Material = engine::Material::Load("scroll-text")->Copy();
     Object().Require<Text>().material = Material;
     Material->SetTexture("_TopMask", AlphaMaskTop ? AlphaMaskTop : EdgeRamp(true));
     Material->SetTexture("_BottomMask", AlphaMaskBottom ? AlphaMaskBottom : EdgeRamp(false));
