@@ -3,6 +3,7 @@
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/EventSystem.h"
 
 namespace autoplay {
 
@@ -40,6 +41,8 @@ Vec2 Player::WaitFor(const std::string& wanted, const Aim& aim) {
         const std::optional<Vec2> now = aim();
         if (now && before && glm::distance(*now, *before) < kSteadyPixels) return *now;
         before = now;
+        // No item of the tile can be found while the pointer rests on the interface.
+        if (!now && !Input::IsHeld() && EventSystem::IsPointerOverInterface()) InputFeed::MovePointer({1, 1});
         Wait(kBetweenLooks);
     }
     throw std::runtime_error("could not reach " + wanted);
