@@ -2,6 +2,9 @@
 #include "core/audio/AudioManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/RectTransform.h"
+#include "items/inventory/BarInventory.h"
+#include "items/inventory/Inventory.h"
+#include "items/inventory/InventorySlot.h"
 #include "ui/UIManager.h"
 #include "ui/menu/GameMenu.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -129,6 +132,24 @@ TEST_P(PlayerControlTest, ADragStopsWhenSomethingForbidsIt) {
     EXPECT_EQ(TileOnShow(), 901);
 }
 
+TEST_P(PlayerControlTest, AnItemLetGoWhileInteractionIsForbiddenDoesNotStickToThePointer) {
+    tiles[901] += "children: [{use: items/pick-up, model: {box: 1}, with: {id: 90101, text: Places.WrensRoom}}]";
+    Start();
+    Inventory& inventory = *UIManager::Instance()->inventory;
+    inventory.Add(90101, -1, /*doSave=*/true);
+    inventory.Show();
+    StepSeconds(1);
+    const Vec3 icon = inventory.BarInv->GetInventorySlotByItemId(90101)->Object().Position();
+    Press(UtilityManager::Instance()->UI3DCamera->WorldToScreenPoint(icon));
+    Slide(Screen::Size() / 2.0f);
+    const InputGeneral& input = *InteractionManager::Instance()->currentInput;
+    ASSERT_TRUE(input.IsDraggingItem());
+
+    UIManager::Instance()->StartCutscene();
+    Release();
+    EXPECT_TRUE(StepUntil([&] { return !input.IsDraggingItem(); }, 2));
+}
+
 TEST_P(PlayerControlTest, AUsedDoorGetsAButton) {
     tiles[901] += Portal(90101, "interactionString: Loft, transitionType: DIRECTION, transitionInt: 0");
     Start();
@@ -142,7 +163,6 @@ TEST_P(PlayerControlTest, AUsedDoorGetsAButton) {
 }
 
 TEST_P(PlayerControlTest, ThePauseMenuOpensOnEscapeAndHoldsThePlayer) {
-    tiles[901] += Portal(90101, "interactionString: Loft, transitionType: ASCEND");
     Start();
     InputFeed::SetKey(Key::Escape, true);
     StepSeconds(1);
