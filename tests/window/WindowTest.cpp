@@ -27,7 +27,7 @@ protected:
 
     /// All the events are waiting before the game sees any: the quickest a hand could be.
     void Send(const std::string& commands, const std::function<bool()>& arrived) {
-        constexpr int kMostFrames = 2000;
+        constexpr int kMostFrames = 600;
         constexpr int kFramesForEchoes = 10;
         host->Step();
         ASSERT_EQ(std::system(("xdotool " + commands).c_str()), 0);
@@ -49,7 +49,7 @@ TEST_F(RealWindow, AQuickClickPressesAButtonOnce) {
 
 TEST_F(RealWindow, ADragReachesAColliderAsMouseEventsAndAsTouchZero) {
     Build("{at: [0, 0, -10], Camera: {}}");
-    const DragWitness& witness = Build("collider: [1, 1, 1]").Add<DragWitness>();
+    const DragWitness& witness = Build("SphereCollider: 1").Add<DragWitness>();
     Send("mousemove 320 240 mousedown 1 mousemove 600 240 mouseup 1", [&] { return witness.seen.ends_with("up"); });
     EXPECT_EQ(witness.seen, "down touch at 600 up");
 }
