@@ -24,6 +24,45 @@ TEST_F(ItemsTest, ModuleIdsDoNotShiftWhenModulesAreAdded) {
               savedIds(""));
 }
 
+TEST_F(ItemsTest, ADrawerThatHoldsSomethingStaysOpenAndLetsTapsThrough) {
+    Start(R"(
+- use: items/opens
+  with: {id: 29001, move: [0, 0, -0.5], holds: Coin}
+  model: {box: 1}
+  children: [{use: items/pick-up, with: {id: 29002, text: Test.a}, name: Coin, active: false, model: {box: 0.1}}])");
+    TapItem(29002);
+    EXPECT_FALSE(Holds(29002));
+    Restart();
+    TapItem(29002);
+    EXPECT_TRUE(Holds(29002));
+    CloseViewer();
+    Restart();
+    EXPECT_FALSE(Named("Coin").IsActive());
+    EXPECT_FLOAT_EQ(ItemOf(29001).Object().LocalPosition().z, -0.5f);
+}
+
+TEST_F(ItemsTest, WhatFollowsFromAnItemReachesTheRestOfTheTile) {
+    Start(R"(
+- use: items/says
+  with:
+    id: 29001
+    then: {hide: [Sheet, Dust], close: 29002, tap: item 29003, call: {call: SetActive, on: Lamp, arg: true}}
+  model: {box: 1}
+- {use: items/close-up, with: {id: 29002}, model: {box: 1}, at: [3, 0, -3]}
+- {use: items/view, with: {id: 29003, text: Test.b}, model: {box: 1}, at: [-3, 0, 3]}
+- {name: Sheet}
+- {name: Dust}
+- {name: Lamp, active: false})");
+    TapItem(29002);
+    EXPECT_FALSE(Save().containerIds.empty());
+    TapItem(29001);
+    EXPECT_FALSE(Named("Sheet").IsActive() || Named("Dust").IsActive());
+    EXPECT_TRUE(Named("Lamp").IsActive());
+    EXPECT_TRUE(Save().containerIds.empty());
+    EXPECT_EQ(Ui().objectViewer->GetCurrent()->refId, 29003);
+    EXPECT_FALSE(Holds(29003));
+}
+
 TEST_F(ItemsTest, TheChecksFindWhatWouldFailOnlyInPlay) {
     Assets::Define("inventory/test", "[{id: 7, name: Twin, model: {box: 1}}, {id: 8, name: Twin, model: {box: 1}}]");
     Start(R"(

@@ -69,6 +69,8 @@ TEST_F(CloseUpsTest, InLandscapeTheKeyIsFoundUsedAndAllIsAsLeft) {
     CloseViewer();
     Drag(29002, OnScreen(ItemOf(29005).Focus().Position()));
     EXPECT_THAT(Language::GetItem("General.inventory-failure")->values, testing::Contains(Said()));
+    ASSERT_TRUE(StepUntil([] { return Said().empty(); }));
+    StepSeconds(1);
 
     TapItem(29003, 2);
     EXPECT_EQ(Orientation(), 1);

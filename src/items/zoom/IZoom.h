@@ -58,6 +58,7 @@ public:
     SceneEvent OnShowComplete;
 
 protected:
+    Ref<SceneObject> filmed;
     float zoominTime = 0;
     float zoomoutTime = 0;
     /// The camera's distance along the rig's axis.
@@ -65,7 +66,6 @@ protected:
 
 private:
     Handle holder;
-    Ref<SceneObject> filmed;
     /// The rig's rotation relative to the target's.
     Quat aim{1, 0, 0, 0};
 };

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "world/tiles/Tile.h"
 
 namespace game {
 
@@ -9,6 +10,21 @@ REGISTER_COMPONENT(LandscapeZoom);
 
 void LandscapeZoom::Describe(Type<LandscapeZoom>& description) {
     description.Base<IZoom>();
+}
+
+void LandscapeZoom::Build(const ZoomShot& shot) {
+    IZoom::Build(shot);
+    isFilming = shot.texture != nullptr;
+    lastTilePose.reset();
+}
+
+void LandscapeZoom::LateUpdate() {
+    IZoom::LateUpdate();
+    const Tile* tile = filmed ? filmed->GetInParents<Tile>() : nullptr;
+    if (!isFilming || !tile) return;
+    const Mat4& pose = tile->Object().LocalToWorld();
+    zoomCamera->SetEnabled(!lastTilePose || *lastTilePose == pose);
+    lastTilePose = pose;
 }
 
 void LandscapeZoom::TweenShow(float delay) {
@@ -19,6 +35,7 @@ void LandscapeZoom::TweenShow(float delay) {
 void LandscapeZoom::Hide() {
     Tween::Cancel(Object());
     // The tile may be on its way out, and the texture is about to be lent again: the last picture stays.
+    isFilming = false;
     zoomCamera->SetEnabled(false);
     Tween::DelayedCall(Object(), zoomoutTime, [this] { reset(); }).Unscaled();
 }

@@ -34,7 +34,7 @@ constexpr float kFlightFactor = 1.15f;
 constexpr float kRevealDelay = 0.75f;
 constexpr float kTextFadeTime = 0.1f;
 /// The text's card grows with it this far; a longer page scrolls.
-constexpr float kMostTextHeight = 400;
+constexpr float kMostTextHeight = 330;
 
 size_t PageCount(const PortraitZoomMenu::Bubble& bubble) {
     return bubble && bubble->ZoomText ? bubble->ZoomText->values.size() : 0;
