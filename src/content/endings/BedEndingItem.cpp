@@ -1,5 +1,6 @@
 #include "content/endings/BedEndingItem.h"
 
+#include "content/treehouse/TreehouseMusic.h"
 #include "core/DataManager.h"
 #include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
@@ -17,9 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTreehouseMusic = "event:/Music/Treehouse/Treehouse";
 constexpr const char* kCreditsMusic = "event:/Music/Treehouse/Beginscherm loop";
-constexpr const char* kProgress = "Progress Treehouse";
 constexpr float kFinalProgress = 0.8f;
 constexpr float kProgressTime = 0.5f;
 
@@ -59,7 +58,7 @@ void BedEndingItem::EndGameEvent(ShowHideEvent event) {
                  [](float value) { UIManager::Instance()->StainVignette->SetCurrent(value); })
         .Ease(Ease::InQuad)
         .OnComplete(Bind(this, &BedEndingItem::RollCredits));
-    AudioManager::Instance()->UpdateMusicParameter(kTreehouseMusic, kProgress, kFinalProgress, kProgressTime);
+    AudioManager::Instance()->UpdateMusicParameter(kTreehouseMusic, kTreehouseProgress, kFinalProgress, kProgressTime);
 }
 
 void BedEndingItem::IncrementCompletionsCount() {
