@@ -2,26 +2,32 @@
 
 #include "core/services/ServicesManager.h"
 #include "engine/services/Profile.h"
+#include "items/Item.h"
 #include "items/balloons/PortraitTileMonologue.h"
 #include "minigames/FadeInMinigame.h"
 #include "minigames/Minigames.h"
 #include "support/GameSceneTest.h"
 #include "ui/UIManager.h"
 #include "ui/buttons/RegularButton.h"
+#include "world/WorldsManager.h"
 
 namespace game {
 
-/// Plays the game scene's own puzzles over an empty tile.
+/// Plays the game scene's own puzzles over a bare tile.
 class MinigameSceneTest : public GameSceneTest {
 protected:
-    enum Index { kTelescope = 0, kGlobe = 1, kTreehouseTelescope = 4, kTreehouseGlobe = 5 };
+    enum Index { kTelescope = 0, kGlobe = 1, kSafe = 2, kCake = 3, kTreehouseTelescope = 4, kTreehouseGlobe = 5 };
 
-    static void Start(IVec2 screen = kLandscape) {
-        DefineWorld("Study", "grid: \"901\"\nentrances: [901]", {{901, "Tile: {tileId: 901}"}});
+    static void Start(IVec2 screen = kLandscape) { StartWith("[]", screen); }
+
+    /// The tile has these children.
+    static void StartWith(const std::string& children, IVec2 screen = kLandscape) {
+        DefineWorld("Study", "grid: \"901\"\nentrances: [901]", {{901, "Tile: {tileId: 901}\nchildren: " + children}});
         StartIn("Study", screen);
         ServicesManager::Instance()->SignIn();
     }
 
+    static Item& ItemById(int id) { return *WorldsManager::Instance()->GetItemById(id); }
     static Minigames& Registry() { return *Minigames::Instance(); }
     static Balloon& Monologue() { return *UIManager::Instance()->TileMonologue(); }
     static bool IsEarned(const std::string& achievement) { return Profile::Progress(achievement) > 0; }
