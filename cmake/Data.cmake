@@ -6,7 +6,7 @@ file(MAKE_DIRECTORY ${BUILD_DATA_FOLDER}/audio)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${BUILD_DATA_FOLDER}/assets SYMBOLIC)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/docs/walkthrough ${BUILD_DATA_FOLDER}/walkthrough SYMBOLIC)
 file(CONFIGURE OUTPUT ${BUILD_DATA_FOLDER}/version.dat
-     CONTENT "{\"Version\": \"${PROJECT_VERSION}\", \"BuildNumber\": 1}\n")
+     CONTENT "{\"Version\": \"${PROJECT_VERSION}\", \"BuildNumber\": \"1\"}\n")
 
 install(DIRECTORY assets docs/walkthrough ${BUILD_DATA_FOLDER}/audio DESTINATION ${DATA_FOLDER})
 install(FILES ${BUILD_DATA_FOLDER}/version.dat DESTINATION ${DATA_FOLDER})

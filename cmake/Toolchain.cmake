@@ -16,8 +16,12 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# g++ 12 raises -Wrestrict inside std::string for sound code.
-add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# g++ 12 raises these for sound code: inside std::string, and for the coroutines of a united file.
+set(FALSE_ALARMS -Wno-restrict)
+if(CMAKE_UNITY_BUILD)
+  list(APPEND FALSE_ALARMS -Wno-stringop-overflow -Wno-subobject-linkage)
+endif()
+add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers ${FALSE_ALARMS})
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL FMT_SHARED)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 if(DUNMARROWFELL_SANITIZE)

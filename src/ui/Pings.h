@@ -3,6 +3,7 @@
 #include <map>
 
 #include "foundation/Prelude.h"
+#include "items/ItemTypes.h"
 
 namespace engine {
 class Camera;
@@ -11,8 +12,6 @@ class Camera;
 namespace game {
 
 class PoolObjectScript;
-
-enum class PingType { PING, NONE };
 
 /// Pooled markers over points of the world, one per object that asks.
 class Pings : public Component {

@@ -10,7 +10,7 @@
 namespace baker {
 namespace {
 
-constexpr double kRelease = 3.5;
+constexpr double kRingOut = 3.5;
 constexpr int kChannels = 32;
 constexpr int kExpressionController = 11;
 constexpr double kSwellStep = 0.02;
@@ -120,7 +120,7 @@ Signal Orchestra::Play(int program, std::span<const Note> notes, bool swell) {
     }
     // Ending on a whole block leaves nothing in the synthesiser for the next call to hear.
     const auto block = static_cast<size_t>(fluid_synth_get_internal_bufsize(synth));
-    renderUntil((signal.Size() + Frames(kRelease)) / block * block);
+    renderUntil((signal.Size() + Frames(kRingOut)) / block * block);
     signal.TrimTail();
     return signal;
 }

@@ -9,7 +9,7 @@ namespace baker {
 namespace {
 
 constexpr float kMusicLoudness = -25;
-constexpr float kRelease = 1.2f;
+constexpr float kMusicRelease = 1.2f;
 constexpr float kRubato = 0.07f;
 constexpr Room kHall{0.5f, 2.6f};
 constexpr int kOctave = 12;
@@ -92,7 +92,7 @@ void ReadScore(const Yaml& node, const Definitions& definitions, Sound& sound) {
     if (score.stems.empty()) node.Fail("a score needs a stem");
     if (node.Has("parameter")) sound.parameter = node["parameter"].AsString();
     sound.loudness = Number(node, "loudness", kMusicLoudness, -60, -16);
-    sound.release = Number(node, "release", kRelease, 0, 10);
+    sound.release = Number(node, "release", kMusicRelease, 0, 10);
     sound.source = std::move(score);
 }
 

@@ -14,7 +14,7 @@ constexpr float kVelocitySlack = 3;
 constexpr double kPhraseArch = 7;
 constexpr int kOffbeatSoftening = 6;
 constexpr double kBalanceWindow = 6;
-constexpr float kRumbleCut = 40;
+constexpr float kMusicRumbleCut = 40;
 
 /// How far through its four-bar phrase a beat is, from 0 to 1.
 double PhraseProgress(const Score& score, double beat) {
@@ -68,7 +68,7 @@ Signal Render(const Score& score, const Stem& stem, uint64_t seed, Orchestra& or
         }
         mix.Add(played, 0, FromDecibels(voice.gain - LoudestMoment(played, kBalanceWindow)), voice.pan);
     }
-    ApplyFilter(mix, Filter(Filter::Mode::Highpass, kRumbleCut));
+    ApplyFilter(mix, Filter(Filter::Mode::Highpass, kMusicRumbleCut));
     ApplyReverb(mix, score.room);
     mix.Wrap(Frames(score.Seconds()));
     return mix;

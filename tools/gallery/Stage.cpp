@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-constexpr int kSides = 4;
+constexpr int kStageSides = 4;
 constexpr float kCameraDistance = 50;
 constexpr float kMargin = 1.04f;
 
@@ -95,7 +95,7 @@ void Stage::SetEnvironment(EnvironmentType type) {
 
 void Stage::TurnTo(float degrees) {
     table_->SetLocalEuler({0, degrees, 0});
-    for (int side = 0; side < kSides; ++side) {
+    for (int side = 0; side < kStageSides; ++side) {
         SetAlpha(fmt::format("Wall{}", side), WallFading::WallVisibility(degrees, side));
         SetAlpha(fmt::format("Pillar{}", side), WallFading::PillarVisibility(degrees, side));
     }
@@ -118,7 +118,7 @@ void Stage::FrameAll() {
     const Bounds bounds = ShownBounds();
     if (bounds.IsEmpty()) return;
     Extent seen;
-    for (int side = 0; side < kSides; ++side) {
+    for (int side = 0; side < kStageSides; ++side) {
         seen.Add(Extent::Of(bounds, glm::mat4_cast(glm::conjugate(view) * Euler(0, 90.0f * side, 0))));
     }
     const Vec3 half = (seen.high - seen.low) / 2.0f;

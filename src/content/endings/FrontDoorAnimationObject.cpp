@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFacingTheDoor = 1;
 constexpr float kTurnTimePerSide = 0.8f;
-constexpr float kCloseTime = 3;
+constexpr float kDoorStainTime = 3;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void FrontDoorAnimationObject::GoToPortal() {
     UIManager::Instance()->StopCutscene(/*updateOrientation=*/false);
     FrontDoor->SetState(PortalState);
     InteractionManager::Instance()->Interact(FrontDoor);
-    CloseStain(kCloseTime);
+    CloseStain(kDoorStainTime);
 }
 
 void FrontDoorAnimationObject::PlaySFX(int index) {

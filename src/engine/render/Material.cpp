@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-constexpr char kFolder[] = "materials";
-using Cache = AssetCache<Material, kFolder>;
+constexpr char kMaterialFolder[] = "materials";
+using MaterialCache = AssetCache<Material, kMaterialFolder>;
 
 /// The form of the value tells its type; only a texture has to say so.
 void ReadParameter(Material& material, const std::string& name, const Yaml& value) {
@@ -49,7 +49,7 @@ std::shared_ptr<Material> ReadMaterial(const Yaml& node) {
 }  // namespace
 
 ON_STARTUP {
-    Cache::Register();
+    MaterialCache::Register();
 }
 
 Material::Material() {
@@ -59,7 +59,7 @@ Material::Material() {
 }
 
 std::shared_ptr<Material> Material::Load(const std::string& name, SourceLocation wantedAt) {
-    return Cache::Get(name, wantedAt, [&](const Yaml& node) {
+    return MaterialCache::Get(name, wantedAt, [&](const Yaml& node) {
         auto material = ReadMaterial(node);
         material->name = name;
         return material;

@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-constexpr char kFolder[] = "profiles";
-using Cache = AssetCache<PostProfile, kFolder>;
+constexpr char kProfileFolder[] = "profiles";
+using ProfileCache = AssetCache<PostProfile, kProfileFolder>;
 
 std::shared_ptr<PostProfile> ReadProfile(const Yaml& node) {
     node.AllowKeys({"colorLookup", "colorGrading", "vignette", "grain", "chromaticAberration"});
@@ -24,7 +24,7 @@ std::shared_ptr<PostProfile> ReadProfile(const Yaml& node) {
 }  // namespace
 
 ON_STARTUP {
-    Cache::Register();
+    ProfileCache::Register();
 }
 
 void PostProfile::ColorLookup::Describe(Type<ColorLookup>& type) {
@@ -55,7 +55,7 @@ void PostProfile::Strength::Describe(Type<Strength>& type) {
 }
 
 std::shared_ptr<PostProfile> PostProfile::Load(const std::string& name, SourceLocation wantedAt) {
-    return Cache::Get(name, wantedAt, ReadProfile);
+    return ProfileCache::Get(name, wantedAt, ReadProfile);
 }
 
 std::shared_ptr<PostProfile> PostProfile::FromYaml(const Yaml& node) {

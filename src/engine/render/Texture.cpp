@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr char kFolder[] = "textures";
-using Cache = AssetCache<Texture, kFolder>;
+constexpr char kTextureFolder[] = "textures";
+using TextureCache = AssetCache<Texture, kTextureFolder>;
 
 std::uint64_t lastRevision = 0;
 
@@ -41,7 +41,7 @@ std::shared_ptr<Texture> ReadTexture(const Yaml& node) {
 }  // namespace
 
 ON_STARTUP {
-    Cache::Register();
+    TextureCache::Register();
 }
 
 Texture::Texture(int width, int height, Format format) : width_(width), height_(height), format_(format) {
@@ -56,7 +56,7 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, Format format) {
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& name, SourceLocation wantedAt) {
-    return Cache::Get(name, wantedAt, [&](const Yaml& node) {
+    return TextureCache::Get(name, wantedAt, [&](const Yaml& node) {
         auto texture = ReadTexture(node);
         texture->name = name;
         return texture;

@@ -38,7 +38,7 @@ void CreditsMenu::LogoBlock::Append(SceneObject& parent, const BlocksPrefabs& pr
 
 std::string CreditsMenu::VersionNumberBlock::Line(const std::optional<std::string>& versionFile) {
     VersionData data;
-    if (!versionFile || !Json::Read(*versionFile, data)) data.BuildNumber = "0";
+    if (!versionFile || !Json::Read(*versionFile, data)) data = {.BuildNumber = "0"};
     return fmt::format("v{} build {}", Application::Version(), data.BuildNumber);
 }
 

@@ -8,7 +8,7 @@ namespace game {
 namespace {
 
 /// How closely the tile follows the finger, per second.
-constexpr float kFollowRate = 2;
+constexpr float kTurnFollowRate = 2;
 
 /// From the side opposite the one that the tutorial wants, either way round leads there.
 bool TutorialAllows(int current, int target) {
@@ -35,7 +35,7 @@ void RotateTileDrag::StartDrag(float x) {
 
 void RotateTileDrag::UpdateDrag(float x) {
     const float travel = Clamp((startSwipePos - x) / static_cast<float>(maxDragDistanceScreen), -1, 1);
-    swipeDistance = Lerp(swipeDistance, travel, Time::UnscaledDelta() * kFollowRate);
+    swipeDistance = Lerp(swipeDistance, travel, Time::UnscaledDelta() * kTurnFollowRate);
     mover->TurnStart();
     if (std::abs(swipeDistance) > minSwipeToDragDistance) {
         considered = true;

@@ -6,13 +6,13 @@
 namespace game {
 
 /// It searches for the tile before the tile switches itself off.
-constexpr int kCreationPriority = 20;
+constexpr int kBuilderPriority = 20;
 
 REGISTER_COMPONENT(BuilderUtility);
 
 void BuilderUtility::Describe(Type<BuilderUtility>& type) {
     type.Base<Component>()
-        .Priority(kCreationPriority)
+        .Priority(kBuilderPriority)
         .Field("environmentType", &BuilderUtility::environmentType)
         .Field("localizationData", &BuilderUtility::localizationData)
         .Field("UIOverlay", &BuilderUtility::UIOverlay);
