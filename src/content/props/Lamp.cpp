@@ -12,7 +12,13 @@ void Lamp::Describe(Type<Lamp>& type) {
         .Field("material", &Lamp::material, Check::Required)
         .Field("emissionColorOff", &Lamp::emissionColorOff)
         .Field("emissionColorOn", &Lamp::emissionColorOn)
+        .Field("toggle", &Lamp::toggle)
+        .Method("Follow", &Lamp::Follow)
         .Method("Toggle", &Lamp::Toggle);
+}
+
+void Lamp::Follow() {
+    if (toggle) Toggle(toggle);
 }
 
 void Lamp::Toggle(Ref<ModuleToggle> moduleToggle) {
