@@ -41,32 +41,6 @@ bool HasTextUp() {
            (Sight::IsInGame() && UIManager::Instance()->floatingBalloon->IsShowing());
 }
 
-/// Where to tap for the next page of whatever text is up.
-std::optional<Vec2> PointToReadOn() {
-    if (!Sight::IsInGame()) return {};
-    const UIManager& ui = *UIManager::Instance();
-    if (ui.actTitleUI->IsShown())
-        return Sight::PointOnInterface(
-            (Sight::Is(IS_MOBILE_PORTRAIT) ? ui.actTitleUI->PortraitButton : ui.actTitleUI->LandscapeButton)->Object());
-    for (const Ref<Balloon> balloon : Scenes::FindComponents<Balloon>()) {
-        if (!balloon->isShowing || !balloon->IsShowHideReady) continue;
-        if (const auto point =
-                balloon->textButton ? Sight::PointOnInterface(balloon->textButton->Object()) : std::nullopt)
-            return point;
-        if (const auto point = balloon->IsFloatingBalloon ? Sight::PointOnInterface(balloon->Object()) : std::nullopt)
-            return point;
-    }
-    return {};
-}
-
-std::optional<Vec2> PointToCloseOn() {
-    if (!Sight::IsInGame()) return {};
-    const UIManager& ui = *UIManager::Instance();
-    if (ui.GeneralCloseButton->Object().IsActive()) return Sight::PointOnInterface(ui.GeneralCloseButton->Object());
-    const bool barIsUp = ui.inventory->IsOpen && !ui.inventory->BarInv->IsPeaking;
-    return barIsUp ? Sight::PointOnInterface(*ui.inventory->Background) : std::nullopt;
-}
-
 bool HasOverlay() {
     return IsAny({IS_OBJECT_VIEWER_OPEN, IS_PORTRAIT_ZOOM_OPEN, IS_ZOOM_DISCOVERY_OPEN, IS_INVENTORY_VISIBLE});
 }
@@ -112,6 +86,31 @@ void Reload(Player& player) {
 }
 
 }  // namespace
+
+std::optional<Vec2> PointToReadOn() {
+    if (!Sight::IsInGame()) return {};
+    const UIManager& ui = *UIManager::Instance();
+    if (ui.actTitleUI->IsShown())
+        return Sight::PointOnInterface(
+            (Sight::Is(IS_MOBILE_PORTRAIT) ? ui.actTitleUI->PortraitButton : ui.actTitleUI->LandscapeButton)->Object());
+    for (const Ref<Balloon> balloon : Scenes::FindComponents<Balloon>()) {
+        if (!balloon->isShowing || !balloon->IsShowHideReady) continue;
+        if (const auto point =
+                balloon->textButton ? Sight::PointOnInterface(balloon->textButton->Object()) : std::nullopt)
+            return point;
+        if (const auto point = balloon->IsFloatingBalloon ? Sight::PointOnInterface(balloon->Object()) : std::nullopt)
+            return point;
+    }
+    return {};
+}
+
+std::optional<Vec2> PointToCloseOn() {
+    if (!Sight::IsInGame()) return {};
+    const UIManager& ui = *UIManager::Instance();
+    if (ui.GeneralCloseButton->Object().IsActive()) return Sight::PointOnInterface(ui.GeneralCloseButton->Object());
+    const bool barIsUp = ui.inventory->IsOpen && !ui.inventory->BarInv->IsPeaking;
+    return barIsUp ? Sight::PointOnInterface(*ui.inventory->Background) : std::nullopt;
+}
 
 bool IsAtRest() {
     return Sight::TileId() != 0 && !IsBusy() && !HasTextUp() && !HasOverlay() &&

@@ -19,6 +19,7 @@ Player::~Player() {
 
 void Player::RunFrame() {
     Frame::Step(kFrameTime, &Renderer::SkipFrame);
+    ++framesPlayed_;
     if (Log::ErrorCount() > 0) throw std::runtime_error("an error was logged");
 }
 

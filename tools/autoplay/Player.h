@@ -29,6 +29,7 @@ public:
     ~Player();
 
     void RunFrame();
+    int FramesPlayed() const { return framesPlayed_; }
     void Wait(float seconds);
     /// `wanted` completes "gave up waiting for ...".
     void WaitUntil(const std::string& wanted, const std::function<bool()>& holds, float patience = kPatience);
@@ -49,6 +50,7 @@ public:
 private:
     std::filesystem::path shotFolder_;
     std::unique_ptr<OffscreenContext> context_;
+    int framesPlayed_ = 0;
 };
 
 }  // namespace autoplay

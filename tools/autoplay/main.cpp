@@ -1,6 +1,7 @@
 // Plays the real game from a script, by pointer and keys alone.
 #include <cstdlib>
 
+#include "Monkey.h"
 #include "Overlays.h"
 #include "Sight.h"
 #include "Steps.h"
@@ -16,6 +17,7 @@ struct Options {
     int seed = 1;
     std::string shots;
     bool reloadEachStep = false;
+    int monkeyFrames = 0;
     std::string script;
 };
 
@@ -47,12 +49,25 @@ int Play(Player& player, const Options& options) {
             return 1;
         }
     }
-    fmt::print("{} steps held in {:.0f} seconds of play, with {} reloads\n", steps.size(), Time::UnscaledNow(), reloads);
+    fmt::print("{} steps held in {:.0f} seconds of play, with {} reloads\n", steps.size(), Time::UnscaledNow(),
+               reloads);
     return 0;
 }
 
+int PlayAtRandom(Player& player, const Options& options) {
+    try {
+        fmt::print("{}\n", Monkey(player, options.seed).Play(options.monkeyFrames));
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "frame {}: {}\n  {}\n", player.FramesPlayed(), failure.what(), Sight::Situation());
+        player.Shot("failure");
+        return 1;
+    }
+}
+
 int Run(Options options) {
-    if (options.script.empty()) throw std::runtime_error("give a script (see --help)");
+    if (options.script.empty() && options.monkeyFrames <= 0)
+        throw std::runtime_error("give a script or --monkey (see --help)");
     const ScratchFolder scratch;
     if (options.host.dataDir.empty()) options.host.dataDir = scratch.path;
     setenv("LC_ALL", "C.UTF-8", /*overwrite=*/1);  // Scripts quote the English texts.
@@ -63,7 +78,8 @@ int Run(Options options) {
     Player player(options.shots);
     Scenes::Load(0);
     Scenes::CompleteRequests();
-    return Play(player, options);
+    if (!options.script.empty() && Play(player, options) != 0) return 1;
+    return options.monkeyFrames > 0 ? PlayAtRandom(player, options) : 0;
 }
 
 }  // namespace
@@ -75,7 +91,9 @@ int main(int argc, char** argv) {
         .Option("--seed", options.seed, "Seeds everything random")
         .Option("--data-dir", options.host.dataDir, "Use and keep the saves in this folder")
         .Option("--shots", options.shots, "Where `shot` and a failure put their pictures")
-        .Flag("--reload-each-step", options.reloadEachStep, "Continue from the saved files whenever the game is at rest")
+        .Flag("--reload-each-step", options.reloadEachStep,
+              "Continue from the saved files whenever the game is at rest")
+        .Option("--monkey", options.monkeyFrames, "Then, or from the saved game, give this many frames of random input")
         .Option("script", options.script, "The script to play")
         .Run(argc, argv, [&] { return Run(options) != 0 || Log::ErrorCount() > 0; });
 }
