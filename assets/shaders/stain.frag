@@ -14,8 +14,9 @@ void main() {
     vec2 paper = centred * vec2(_AspectRatio, 1.0) / min(_AspectRatio, 1.0);
     float blotches = Noise(paper * 1.9 + 7.0) * 0.6 + Noise(paper * 5.3) * 0.28 + Noise(paper * 17.0) * 0.12;
 
-    // How far under water this point is; the shore runs in from beyond the corners to past the centre.
-    float shore = mix(1.75, -0.3, pow(max(_Current, 0.0), 0.7));
+    // How far under water this point is; the shore runs in from beyond the corners to past the centre. It creeps
+    // at first, so that up to 0.75, where the last act keeps it, it only frames the tile.
+    float shore = 1.62 - 0.58 * _Current - 1.34 * pow(max(_Current, 0.0), 9.0);
     float depth = length(centred) + (blotches - 0.5) * 0.4 - shore;
 
     float body = smoothstep(-0.01, 0.01, depth) * mix(0.6, 1.0, smoothstep(0.0, 0.16, depth));
