@@ -4,6 +4,7 @@
 #include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/save/SaveManager.h"
+#include "foundation/pools/SingleObjectByIntPool.h"
 #include "items/inventory/Inventory.h"
 #include "ui/UIManager.h"
 #include "world/InteractionManager.h"
@@ -30,6 +31,18 @@ TileDataPtr TileAt(SaveLocation& location) {
     if (!tile) throw std::runtime_error("The start tile does not exist");
     location = {.world = tile->world, .coord = tile->coordinate()};
     return tile;
+}
+
+/// An item that does not exist, or is held twice, would stay in the bag for ever without an icon.
+void DropImpossibleItems(SaveInventory& held) {
+    const std::vector<int> ids = std::exchange(held.ids, {}), zooms = std::exchange(held.itemsToZoom, {});
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (!SingleObjectByIntPool::Instance()->HasObjectById("inventory", ids[i])) continue;
+        if (std::ranges::count(held.ids, ids[i]) > 0) continue;
+        held.ids.push_back(ids[i]);
+        held.itemsToZoom.push_back(zooms.at(i));
+    }
+    if (held.ids != ids) Log::Warning("The save holds {} items that it cannot.", ids.size() - held.ids.size());
 }
 
 }  // namespace
@@ -70,11 +83,10 @@ void Main::StartPreview() {
 }
 
 void Main::Restore(SaveData& slot) {
-    const SaveInventory held = slot.inventory;
-    for (size_t i = 0; i < held.ids.size(); ++i) {
-        // One item that no longer exists must not keep the game from starting.
-        Guarded(this,
-                [&] { UIManager::Instance()->inventory->Add(held.ids[i], held.itemsToZoom.at(i), /*doSave=*/false); });
+    DropImpossibleItems(slot.inventory);
+    for (size_t i = 0; i < slot.inventory.ids.size(); ++i) {
+        UIManager::Instance()->inventory->Add(slot.inventory.ids[i], slot.inventory.itemsToZoom.at(i),
+                                              /*doSave=*/false);
     }
     DataManager::Instance()->SetStartTile(TileAt(slot.location));
     if (slot.location.orientation > 0)

@@ -62,7 +62,7 @@ void BedEndingItem::EndGameEvent(ShowHideEvent event) {
 }
 
 void BedEndingItem::IncrementCompletionsCount() {
-    Preferences::SetInt(GameCompletionsSaveId, Preferences::GetInt(GameCompletionsSaveId) + 1);
+    Preferences::Increment(GameCompletionsSaveId);
 }
 
 void BedEndingItem::TriggerAchievement() {

@@ -20,12 +20,13 @@ std::string ToAscii(const std::string& utf8) {
     return ascii;
 }
 
-/// Null when the text is no such record.
+/// Null when the text is no such record; the snapshot of that name is then set aside.
 template <class Record>
-std::shared_ptr<Record> ParseSnapshot(const std::string& text) {
+std::shared_ptr<Record> ParseSnapshot(const char* name, const std::string& text) {
     auto record = std::make_shared<Record>();
     if (const Outcome parsed = Json::Read(ToAscii(text), *record); !parsed) {
         Log::Warning("Failed to load data from cloud. - {}", text.empty() ? "Empty" : parsed.error);
+        Snapshots::SetAside({name});
         return nullptr;
     }
     Repair(*record);
@@ -83,7 +84,7 @@ void SaveManager::ReadSnapshot(const char* name, Action fallback, std::function<
 
 void SaveManager::OpenSaveFilesAndroid(Action fallback) {
     ReadSnapshot(CLOUD_ID_FILEDATA, std::move(fallback), [this](const std::string& text) {
-        const auto index = ParseSnapshot<SaveFiles>(text);
+        const auto index = ParseSnapshot<SaveFiles>(CLOUD_ID_FILEDATA, text);
         if (index) UseIndex(index);
         return index != nullptr;
     });
@@ -100,7 +101,7 @@ void SaveManager::LoadFromCloudAndroid(Action fallback, Action callback) {
         if (!isOvertaken()) fallback();
     };
     ReadSnapshot(CLOUD_ID_SAVEDATA, fallBack, [=, this](const std::string& text) {
-        const auto slot = isOvertaken() ? nullptr : ParseSnapshot<SaveData>(text);
+        const auto slot = isOvertaken() ? nullptr : ParseSnapshot<SaveData>(CLOUD_ID_SAVEDATA, text);
         if (!slot) return false;
         UseSlot(kCloudSlot, slot);
         if (callback) callback();

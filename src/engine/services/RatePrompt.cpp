@@ -37,10 +37,6 @@ double SecondsSince(const std::string& stamp) {
     return std::max(static_cast<double>(Now()) - ParseNumber(Preferences::GetString(stamp)).value_or(0), 0.0);
 }
 
-void Count(const std::string& key) {
-    Preferences::SetInt(key, Preferences::GetInt(key) + 1);
-}
-
 bool IsDue() {
     const Conditions& conditions = prompt.conditions;
     return !prompt.storeAddress.empty() && !Preferences::Has(kAnswered) &&
@@ -71,11 +67,11 @@ void SetUp(const std::string& storeAddress, const Conditions& conditions) {
     prompt = {storeAddress, conditions, Time::UnscaledNow()};
     if (storeAddress.empty()) return;
     if (!Preferences::Has(kInstalledAt)) Stamp(kInstalledAt);
-    Count(kLaunches);
+    Preferences::Increment(kLaunches);
 }
 
 void CountCustomEvent() {
-    Count(kCustomEvents);
+    Preferences::Increment(kCustomEvents);
 }
 
 bool Show(const Texts& texts) {

@@ -58,4 +58,8 @@ void Commit(const Snapshot& snapshot, const std::string& bytes, std::function<vo
     Reply(std::move(answer), status);
 }
 
+void SetAside(const Snapshot& snapshot) {
+    if (CheckAccess(snapshot.name) == SnapshotStatus::Success) Files::SetAside(FileOf(snapshot.name));
+}
+
 }  // namespace engine::Snapshots

@@ -25,6 +25,8 @@ void Open(const std::string& name, std::function<void(SnapshotStatus, const Snap
 /// One that was never committed reads as empty.
 void Read(const Snapshot& snapshot, std::function<void(SnapshotStatus, const std::string& bytes)> answer);
 void Commit(const Snapshot& snapshot, const std::string& bytes, std::function<void(SnapshotStatus)> answer);
+/// Keeps a snapshot that makes no sense under another name, where the next commit will not replace it.
+void SetAside(const Snapshot& snapshot);
 
 }  // namespace Snapshots
 

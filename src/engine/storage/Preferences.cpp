@@ -85,6 +85,10 @@ void SetString(const std::string& key, const std::string& value) {
     Set(Open().strings, key, value);
 }
 
+void Increment(const std::string& key) {
+    if (GetInt(key) < std::numeric_limits<int>::max()) SetInt(key, GetInt(key) + 1);
+}
+
 void Delete(const std::string& key) {
     if (!Has(key)) return;
     store.ints.erase(key);

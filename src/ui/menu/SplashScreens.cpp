@@ -84,7 +84,7 @@ Routine SplashScreens::SplashRoutine() {
     UiTweens::Tint(*Background, Color::Clear(), TimeChangingColor).Ease(Ease::InOutQuad).OnComplete([this] {
         Background->Object().SetActive(false);
     });
-    Preferences::SetInt(kTimesPlayed, Preferences::GetInt(kTimesPlayed) + 1);
+    Preferences::Increment(kTimesPlayed);
     Application::SetCursor(CursorShape::Arrow);
     if (_activeCallback) _activeCallback();
     isActive = false;

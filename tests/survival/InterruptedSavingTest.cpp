@@ -1,0 +1,128 @@
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "core/save/SaveStorage.h"
+#include "engine/base/Random.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Application.h"
+#include "engine/storage/Json.h"
+#include "survival/SurvivalTest.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// While it lives, no file can grow beyond a few bytes.
+struct FullDisk {
+    explicit FullDisk(const fs::path&) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit full{.rlim_cur = 1000, .rlim_max = before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+    rlimit before;
+};
+
+/// While it lives, nothing can be written in the folder, not even by root.
+struct ReadOnlyFolder {
+    explicit ReadOnlyFolder(fs::path path) : folder(std::move(path)) {
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
+        OverridePermissions(false);
+    }
+    ~ReadOnlyFolder() {
+        OverridePermissions(true);
+        fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+    }
+
+    static void OverridePermissions(bool override) {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3};
+        __user_cap_data_struct rights[_LINUX_CAPABILITY_U32S_3]{};
+        syscall(SYS_capget, &header, rights);
+        rights[0].effective = rights[0].permitted & ~(override ? 0u : 1u << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header, rights);
+    }
+
+    fs::path folder;
+};
+
+template <class Obstacle>
+class BlockedSaving : public SurvivalTest {};
+using Obstacles = testing::Types<FullDisk, ReadOnlyFolder>;
+TYPED_TEST_SUITE(BlockedSaving, Obstacles);
+
+TYPED_TEST(BlockedSaving, SaysSoKeepsTheLastSaveAndPlaysOn) {
+    const auto files = [this] { return this->Contents(this->kIndex) + this->Contents(this->kSlot); };
+    const std::string before = files();
+    {
+        const TypeParam obstacle(this->DataDir());
+        ASSERT_NO_FATAL_FAILURE(this->Launch());
+        this->Mover().SetOrientationInstant(2);
+        Frame::NotifyFocus(false);
+        this->Step();
+        EXPECT_FALSE(Application::IsQuitting());
+    }
+    EXPECT_THAT(this->TakeErrors(), testing::HasSubstr("The game could not be saved: cannot write"));
+    EXPECT_EQ(files(), before);
+
+    Frame::Shutdown();
+    EXPECT_EQ(SaveStorage::ReadSlot(0)->location.orientation, 2);
+}
+
+TEST_F(SurvivalTest, KilledWhileSavingEachFileIsWholeAndTheGameContinues) {
+    constexpr int kKills = 200;
+    constexpr int kLongestLifeMicroseconds = 20'000;
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    // The two states differ in length, so that no mixture of them passes for either.
+    const auto saveState = [](int state) {
+        Save().previousLocation.world = std::string(state * 20'000, 'x');
+        SaveManager::Instance()->Save();
+        return Json::Write(Save());
+    };
+    const std::string whole[] = {saveState(0), saveState(1)};
+
+    for (int kills = 0; kills < kKills; ++kills) {
+        const pid_t saver = fork();
+        ASSERT_GE(saver, 0);
+        for (int state = 0; saver == 0; state = 1 - state) saveState(state);
+        usleep(Random::Range(0, kLongestLifeMicroseconds));
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        ASSERT_TRUE(std::ranges::count(whole, Contents(kSlot)) == 1) << "after kill " << kills;
+        for (const char* file : {kIndex, kPreferences}) {
+            SaveFiles anyRecord;
+            ASSERT_TRUE(Json::Read(Contents(file), anyRecord)) << file << " after kill " << kills;
+        }
+    }
+
+    // This process's own last save goes elsewhere, so that it is the killed one's files that continue.
+    Folders::UseSingle(DataDir() / "elsewhere");
+    Frame::Shutdown();
+    Folders::UseSingle(DataDir());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_THAT(Save().inventory.ids, testing::ElementsAre(kEyepiece));
+}
+
+// The window's close button and this signal reach the host as the same event.
+TEST_F(SurvivalTest, BeingToldToTerminateSaves) {
+    {
+        Host host({.title = "Test", .dataDir = DataDir(), .size = {640, 360}, .benchmark = true});
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        Mover().SetOrientationInstant(2);
+        ASSERT_EQ(SaveStorage::ReadSlot(0)->location.orientation, 0);
+        std::raise(SIGTERM);
+        EXPECT_FALSE(host.Step());
+    }
+    EXPECT_EQ(SaveStorage::ReadSlot(0)->location.orientation, 2);
+}
+
+}  // namespace
+}  // namespace game
