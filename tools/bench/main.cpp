@@ -2,13 +2,13 @@
 #include <unistd.h>
 
 #include "core/save/SaveManager.h"
+#include "engine/base/Assets.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/Host.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/base/Assets.h"
-#include "engine/render/Renderer.h"
 #include "world/InteractionManager.h"
 #include "world/data/WorldData.h"
 #include "world/tiles/Tile.h"
@@ -34,9 +34,12 @@ std::size_t CountTriangles(const SceneObject& tile) {
 
 int FindHeaviestTile(const WorldData& data) {
     std::pair<std::size_t, int> heaviest;
-    for (const SceneEntry& entry : Scenes::Catalogue()) {
+    // A copy, because unloading everything empties the catalogue.
+    const std::vector<SceneEntry> catalogue = Scenes::Catalogue();
+    for (const SceneEntry& entry : catalogue) {
         if (std::ranges::find(data.worlds, entry.name, &WorldObject::name) == data.worlds.end()) continue;
-        for (const Ref<Tile> tile : Scenes::LoadDormant(entry).Roots().front()->GetAllInChildren<Tile>(Inactive::Include)) {
+        for (const Ref<Tile> tile :
+             Scenes::LoadDormant(entry).Roots().front()->GetAllInChildren<Tile>(Inactive::Include)) {
             heaviest = std::max(heaviest, {CountTriangles(tile->Object()), tile->tileId});
         }
         Scenes::UnloadAll();
