@@ -1,11 +1,14 @@
 #include "ui/overlays/BathroomDoorStainFader.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
 
 namespace game {
 
 constexpr const char* CurrentVariableName = "_Current";
 constexpr const char* AspectRatioVariableName = "_AspectRatio";
+constexpr float kWidestFrame = 0.76f;
 
 void BathroomDoorStainFader::StainMaterial::Describe(Type<StainMaterial>& type) {
     type.Field("material", &StainMaterial::material)
@@ -18,6 +21,8 @@ REGISTER_COMPONENT(BathroomDoorStainFader);
 void BathroomDoorStainFader::Describe(Type<BathroomDoorStainFader>& type) {
     type.Base<Component>()
         .Field("stainMaterials", &BathroomDoorStainFader::stainMaterials)
+        .Field("framingCamera", &BathroomDoorStainFader::framingCamera)
+        .Field("coveringCamera", &BathroomDoorStainFader::coveringCamera)
         .Property("Current", &BathroomDoorStainFader::Current, &BathroomDoorStainFader::SetCurrent);
 }
 
@@ -28,6 +33,7 @@ void BathroomDoorStainFader::SetCurrent(float value) {
         stain.material->SetFloat(CurrentVariableName, LerpUnclamped(stain.min, stain.max, value));
         stain.material->SetFloat(AspectRatioVariableName, Screen::Aspect());
     }
+    if (framingCamera) Object().Require<Canvas>().SetWorldCamera(value > kWidestFrame ? coveringCamera : framingCamera);
     Object().SetActive(value != 0);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/Prelude.h"
 
 namespace engine {
+class Camera;
 class Material;
 }  // namespace engine
 
@@ -27,6 +28,10 @@ public:
     void SetCurrent(float value);
 
     std::vector<StainMaterial> stainMaterials;
+    /// Draws the stain while it only frames the tile, so that texts and close-ups stay dry. May be empty.
+    Ref<Camera> framingCamera;
+    /// Draws it once it closes over the screen.
+    Ref<Camera> coveringCamera;
 
 private:
     float _current = 0;
