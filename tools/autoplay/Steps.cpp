@@ -1,5 +1,7 @@
 #include "Steps.h"
 
+#include <cstdlib>
+
 #include "Sight.h"
 #include "engine/base/Strings.h"
 
@@ -41,6 +43,7 @@ bool Holds(const Step& fact) { return MeaningOf<Fact>(fact.Word(0))(fact); }
 
 ON_STARTUP {
     AddVerb("wait", [](Player& player, const Step& step) { player.Wait(step.Number(1)); });
+    AddVerb("crash", [](Player&, const Step&) { std::_Exit(0); });
     AddVerb("shot", [](Player& player, const Step& step) { player.Shot(step.Word(1)); });
     AddVerb("key", [](Player& player, const Step& step) { player.Hit(KeyNamed(step.Word(1))); });
     AddVerb("type", [](Player& player, const Step& step) {

@@ -4,6 +4,7 @@
 #include "core/platform/PlatformManager.h"
 #include "core/save/SaveManager.h"
 #include "items/Item.h"
+#include "items/inventory/BarInventory.h"
 #include "items/inventory/Inventory.h"
 #include "items/viewer/ObjectViewer.h"
 #include "items/zoom/PortraitZoomMenu.h"
@@ -34,7 +35,8 @@ TutorialView TutorialView::Observe() {
         .menuOpen = hub->PortraitZoomMenu->IsOpen(),
         .menuZooming = hub->PortraitZoomMenu->IsZooming(),
         .viewerShowing = hub->objectViewer->isShowing,
-        .inventoryOpen = hub->inventory->IsOpen,
+        // The glimpse that follows a pick-up would flash the next hint and take it away again.
+        .inventoryOpen = hub->inventory->IsOpen && !hub->inventory->BarInv->IsPeaking,
         .dragging = InteractionManager::Instance()->currentInput->IsDraggingItem(),
         .boxCloseUpBuilt = HasCloseUpRecord(TutorialManager::BOX_ZOOM_ZOOM_ID),
         .keyCloseUpBuilt = HasCloseUpRecord(TutorialManager::KEY_ZOOM_ID),

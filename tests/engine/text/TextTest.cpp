@@ -67,6 +67,10 @@ TEST(TextOutline, HolesStayWithTheirLetter) {
     }
 }
 
+TEST(TextOutline, KeepsGlyphsThatAreWoundTheOtherWay) {
+    for (const char* digit : {"2", "5"}) EXPECT_FALSE(OutlineText(digit, {.font = &Font::Get("Vollkorn-Italic")}).empty()) << digit;
+}
+
 TEST(VectorPath, CoversTheAreaOfItsShape) {
     constexpr double kPi = std::numbers::pi;
     const std::pair<const char*, double> cases[] = {
