@@ -100,6 +100,8 @@ void Monkey::Tap(std::optional<Vec2> point, MouseButton button) {
 }
 
 void Monkey::Act() {
+    std::optional<Sight::Glance> glance;
+    if (Chance(0.85f)) glance.emplace();
     // A drag may leave the window.
     const Aim farOff = [this] { return Anywhere() * 1.2f - Screen::Size() * 0.1f; };
     const std::pair<int, Action> habits[] = {
@@ -124,7 +126,7 @@ void Monkey::Act() {
     int pick = random_.Range(0, total);
     std::ranges::find_if(habits, [&](const auto& habit) { return (pick -= habit.first) < 0; })->second();
     Idle(Chance(0.7f) ? 3 : kFramesPerSecond);
-    if (Chance(0.001f)) Relaunch();
+    if (Chance(0.0005f)) Relaunch();
 }
 
 void Monkey::DragFromInventory() {
@@ -179,7 +181,6 @@ void Monkey::EnterGame() {
 }
 
 void Monkey::RegainControl() {
-    // The ending's credits are long, and lead to the menu.
     for (const int began = player_.FramesPlayed(); Sight::IsInGame() && !IsInHand();) {
         if (player_.FramesPlayed() - began > kLongestHelplessness) {
             throw std::runtime_error("the player could do nothing for a minute");
@@ -223,7 +224,7 @@ std::optional<Vec2> Monkey::OnButton() {
         // Leaving takes many frames from the game itself.
         const std::string& name = button->Object().Name();
         const bool leaves = name == "MainMenu" || name == "Quit" || name == "MenuButton";
-        return leaves && Chance(0.8f) ? std::nullopt : Sight::PointOnInterface(button->Object());
+        return leaves && Chance(0.9f) ? std::nullopt : Sight::PointOnInterface(button->Object());
     });
 }
 

@@ -19,7 +19,9 @@
 namespace autoplay::Sight {
 namespace {
 
-constexpr int kSamplesPerSide = 13;
+constexpr int kThoroughSamples = 13;
+constexpr int kGlanceSamples = 3;
+int samplesPerSide = kThoroughSamples;
 /// The radius of the least target that counts as one a finger can hit, as a part of the screen's shorter side.
 constexpr float kFingertip = 0.009f;
 
@@ -82,14 +84,22 @@ std::vector<Ref<SceneObject>> Named(const std::string& name) {
     return found;
 }
 
+Glance::Glance() {
+    samplesPerSide = kGlanceSamples;
+}
+
+Glance::~Glance() {
+    samplesPerSide = kThoroughSamples;
+}
+
 std::optional<Vec2> FindPoint(const std::vector<Rect>& areas, const std::function<bool(Vec2)>& hits) {
     const float radius = kFingertip * std::min(Screen::Size().x, Screen::Size().y);
     const auto reaches = [&](Vec2 point) { return WholeScreen().Contains(point) && hits(point); };
     for (const Rect& area : areas) {
         std::vector<Vec2> points;
-        for (int i = 0; i < kSamplesPerSide * kSamplesPerSide; ++i) {
-            points.push_back(area.Min() + area.Size() * (Vec2(i % kSamplesPerSide, i / kSamplesPerSide) + 0.5f) /
-                                              float(kSamplesPerSide));
+        for (int i = 0; i < samplesPerSide * samplesPerSide; ++i) {
+            points.push_back(area.Min() + area.Size() * (Vec2(i % samplesPerSide, i / samplesPerSide) + 0.5f) /
+                                              float(samplesPerSide));
         }
         std::ranges::stable_sort(points, {}, [&](Vec2 point) { return glm::distance(point, area.Center()); });
         for (const Vec2& point : points) {

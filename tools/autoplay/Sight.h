@@ -17,6 +17,12 @@ int TileId();
 /// The active objects whose path ends in `name`, such as "Quit" or "PauseMenu/Quit".
 std::vector<Ref<SceneObject>> Named(const std::string& name);
 
+/// While one exists, searches for a point try only a few places: they are quick, and may miss.
+struct Glance {
+    Glance();
+    ~Glance();
+};
+
 /// A point within `areas`, as central as can be, where `hits` holds for the whole tip of a finger.
 std::optional<Vec2> FindPoint(const std::vector<Rect>& areas, const std::function<bool(Vec2)>& hits);
 

@@ -182,7 +182,11 @@ const std::string* GameMenu::WalkthroughOf(int tileId) const {
 }
 
 void GameMenu::OpenWalkthrough() {
-    if (const std::string* page = WalkthroughOf(UtilityManager::Instance()->GetCurrentTileId())) {
+    // The menu can be opened before the first tile has arrived.
+    const UtilityManager& utility = *UtilityManager::Instance();
+    const int tileId = utility.GetCurrentTile() ? utility.GetCurrentTileId()
+                                                : DataManager::Instance()->GetStartTile()->coordinateObject->tileId;
+    if (const std::string* page = WalkthroughOf(tileId)) {
         Application::OpenUrl(AddressOf(*page));
     } else {
         Log::Error("Unable to load Walkthough URL for this tile id.");
