@@ -6,8 +6,10 @@
 #include "engine/ui/Text.h"
 #include "ui/UIManager.h"
 #include "ui/buttons/ExtraButtons.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "world/InteractionManager.h"
 #include "world/navigation/NavigationManager.h"
+#include "world/tiles/Tile.h"
 #include "world/transitions/TileHandler.h"
 #include "world/transitions/TileMover.h"
 #include "world/transitions/WorldSpawner.h"
@@ -51,6 +53,7 @@ void UtilityManager::BeginPreviewTurn() {
 
 void UtilityManager::StartPreviewMode() {
     BeginPreviewTurn();
+    TutorialManager::Instance()->Abandon();
     previewModeOn = true;
     previewWorldIndex = previewTileIndex = 0;
     After(kTourStartDelay, &UtilityManager::SetNextTile);
@@ -108,9 +111,16 @@ void UtilityManager::EndPreviewTurn() {
     NavigationManager::Instance()->SetWorldOrientation(mover.GetOrientaton());
     UIManager::Instance()->ShowGeneralUI();
     SetToolsVisible(true);
+
+    // The tour only puts its tiles up. The last one has yet to arrive, and would hold the player until it has.
+    if (const Ref<Tile> tile = GetCurrentTile(); tile && tile->IsArriving() && !mover.isMoving()) {
+        mover.ChangeToBetween();
+        mover.ChangeToAfter();
+    }
 }
 
 void UtilityManager::EndPreviewMode() {
+    if (!previewModeOn) return;
     EndPreviewTurn();
     previewModeOn = false;
 }

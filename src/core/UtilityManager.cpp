@@ -1,6 +1,7 @@
 #include "core/UtilityManager.h"
 
 #include "core/Priorities.h"
+#include "core/save/SaveManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -48,11 +49,15 @@ void UtilityManager::Describe(Type<UtilityManager>& type) {
         .Field("previewTurnDelay", &UtilityManager::previewTurnDelay)
         .Method("StartPreviewMode", &UtilityManager::StartPreviewMode)
         .Method("EndPreviewMode", &UtilityManager::EndPreviewMode)
-        .Method("PreviewTile", &UtilityManager::PreviewTile);
+        .Method("PreviewTile", &UtilityManager::PreviewTile)
+        // The save manager is older than the game scene, whose data therefore cannot refer to it.
+        .Method("ResetSave", [](UtilityManager&) { SaveManager::Instance()->ResetSave(); });
 }
 
 void UtilityManager::OnCreate() {
     ClaimInstance();
+    // A preview is never saved, but its tile keeps records like any other.
+    if (previewmode) SaveManager::Instance()->currentSaveData = std::make_shared<SaveData>();
 
     defaultLayer = LayerMask::Named({"Default"});
     ignoreZoomLayer = LayerMask::Named({"IgnoreZoom"});

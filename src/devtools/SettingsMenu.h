@@ -1,18 +1,26 @@
 #pragma once
 
-#include "foundation/Prelude.h"
+#include "devtools/SettingsMenuItem.h"
 
 namespace game {
 
-/// The developer's settings menu, inside the pause menu.
-class SettingsMenu : public Component {
+class GameMenu;
+
+/// The root of the developer menu, which opens over the pause menu.
+class SettingsMenu : public SettingsMenuItem {
 public:
     static void Describe(Type<SettingsMenu>& type);
 
-    /// Hides the panel and closes the pause menu.
-    virtual void Off();
+    void OnCreate() override;
 
-    Ref<SceneObject> panel;
+    void On() override;
+    /// Also closes the pause menu.
+    void Off() override;
+
+    Ref<SceneObject> fader;
+    Ref<GameMenu> gameMenu;
+    /// The rows that close with the menu.
+    std::vector<Ref<SettingsMenuItem>> items;
 };
 
 }  // namespace game

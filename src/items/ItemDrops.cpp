@@ -89,7 +89,8 @@ Ref<Item> Item::OwnTargetFor(int draggedId) {
 
 void Item::DraggedOn(bool success, Ref<InteractableItem> /*dragged*/, bool fromTile) {
     if (!success) {
-        UIManager::Instance()->floatingBalloon->Show(this, Language::GetItem(kFailureText), /*hideAutomatically=*/true);
+        UIManager::Instance()->floatingBalloon->Show(this, Language::GetItemOrKey(kFailureText),
+                                                     /*hideAutomatically=*/true);
         return AudioManager::Instance()->PlayWrongClick();
     }
 

@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationItem.h"
 #include "core/platform/PlatformManager.h"
 #include "devtools/SettingsManager.h"
+#include "devtools/SettingsMenu.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -64,6 +65,7 @@ void UIManager::Describe(Type<UIManager>& type) {
         .Field("StainVignette", &UIManager::StainVignette, Check::Required)
         .Field("cinematicFrame", &UIManager::cinematicFrame)
         .Field("inventory", &UIManager::inventory, Check::Required)
+        .Field("settingsMenu", &UIManager::settingsMenu)
         .Field("gameMenu", &UIManager::gameMenu, Check::Required)
         .Field("actTitleUI", &UIManager::actTitleUI, Check::Required)
         .Field("creditsScreen", &UIManager::creditsScreen, Check::Required)

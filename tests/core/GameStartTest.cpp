@@ -3,7 +3,9 @@
 #include "engine/scene/Frame.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Text.h"
+#include "items/zoom/ZoomMenuButton.h"
 #include "support/GameSceneTest.h"
+#include "ui/UIManager.h"
 #include "ui/overlays/BorderFader.h"
 
 namespace game {
@@ -20,9 +22,9 @@ protected:
                     {{901, "Tile: {tileId: 901}"}, {902, "Tile: {tileId: 902}"}});
     }
 
-    static ExpoBuildBehaviour& StartExhibition(std::vector<TileID> showcase) {
+    static ExpoBuildBehaviour& StartExhibition(std::vector<TileID> showcase, IVec2 screen = kLandscape) {
         engine::Settings::Current().exhibitionMode = true;
-        StartIn("Flat");
+        StartIn("Flat", screen);
         auto& exhibition = *Ref(Scenes::FindComponent<ExpoBuildBehaviour>());
         exhibition.acceptableInactivityDuration = 2;
         exhibition.allowedTileIds = std::move(showcase);
@@ -97,6 +99,12 @@ TEST_F(GameStartTest, AnExhibitionWithoutShowcaseTilesStaysWhereItIs) {
     StepSeconds(20);
     EXPECT_TRUE(exhibition.idleMode);
     EXPECT_EQ(TileOnShow(), 901);
+}
+
+TEST_F(GameStartTest, TheAttractModeOffersNoMagnifier) {
+    StartExhibition({{902}}, kPortrait);
+    ASSERT_TRUE(StepUntil([] { return TileOnShow() == 902; }));
+    EXPECT_FALSE(UIManager::Instance()->ZoomMenuButton->Object().IsActive());
 }
 
 TEST_F(GameStartTest, TheIntroKeepsTheGameOutsideAnExhibition) {

@@ -9,6 +9,7 @@
 #include "foundation/Constants.h"
 #include "items/balloons/FloatingBalloons.h"
 #include "items/balloons/PortraitTileMonologue.h"
+#include "items/zoom/ZoomMenuButton.h"
 #include "minigames/Minigame.h"
 #include "minigames/Minigames.h"
 #include "ui/UIManager.h"
@@ -101,6 +102,8 @@ void ExpoBuildBehaviour::EnterIdleMode() {
     ui.TileMonologue()->HandleEvent.Add(this, [](ShowHideEvent) { CloseMinigame(); });
     CloseMinigame();
     ui.CloseAllOverlays();
+    // That brings the magnifier back, for a player who is no longer there.
+    ui.ZoomMenuButton->Object().SetActive(false);
 }
 
 void ExpoBuildBehaviour::ShowOffTiles() {

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/Priorities.h"
 #include "core/UtilityManager.h"
+#include "core/audio/AudioManager.h"
 #include "core/localization/Language.h"
 #include "core/save/SaveDate.h"
 #include "core/save/SaveStorage.h"
@@ -117,6 +118,7 @@ void SaveManager::ResetSave() {
     Slot().isStarted = true;
     Slot().location = location;
     Save();
+    AudioManager::Instance()->StopAllSFX();
     Scenes::Load("Game");
 }
 

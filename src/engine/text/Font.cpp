@@ -22,7 +22,11 @@ namespace {
 constexpr std::string_view kFontFolder = "/usr/share/fonts/truetype";
 constexpr std::string_view kDefaultFont = "Andika";
 
+/// For symbols that the others lack. Its file is not named as theirs are.
+constexpr std::string_view kSymbolFont = "DejaVuSans";
+
 std::string FileOf(std::string_view name) {
+    if (name == kSymbolFont) return fmt::format("{}/dejavu/{}.ttf", kFontFolder, name);
     const size_t dash = name.find('-');
     std::string folder(name.substr(0, dash));
     std::ranges::transform(folder, folder.begin(), [](unsigned char c) { return std::tolower(c); });

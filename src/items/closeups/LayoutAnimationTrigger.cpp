@@ -39,7 +39,7 @@ void LayoutAnimationTrigger::OnEnable() {
 
 void LayoutAnimationTrigger::ShowText() {
     if (!TextIdAfterAnimation.empty())
-        UIManager::Instance()->objectViewer->UpdateText(Language::GetItem(TextIdAfterAnimation));
+        UIManager::Instance()->objectViewer->UpdateText(Language::GetItemOrKey(TextIdAfterAnimation));
 }
 
 void LayoutAnimationTrigger::DisableSpentCollider() {

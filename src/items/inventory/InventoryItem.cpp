@@ -83,7 +83,7 @@ void InventoryItem::StopDrag(bool hitTarget, bool immediately) {
 
 void InventoryItem::ShowObjectViewer(Ref<LayoutItem> obj) {
     ObjectViewer& viewer = *UIManager::Instance()->objectViewer;
-    viewer.AddObject(obj, MonologueId.empty() ? nullptr : Language::GetItem(MonologueId));
+    viewer.AddObject(obj, MonologueId.empty() ? nullptr : Language::GetItemOrKey(MonologueId));
     viewer.Show();
 }
 

@@ -22,7 +22,7 @@ void GiveItem(SceneObject& prize, int itemId, const std::string& textKey) {
     const auto model = SingleObjectByIntPool::Instance()->GetObjectById<LayoutItem>(kViewerPool, itemId);
     if (!model) return;
     model->layoutRefId = itemId;
-    viewer->AddObject(model, textKey.empty() ? nullptr : Language::GetItem(textKey));
+    viewer->AddObject(model, textKey.empty() ? nullptr : Language::GetItemOrKey(textKey));
     viewer->OnceHidden(&*inventory, Bind(&*inventory, &Inventory::Peak));
     viewer->Show();
 }

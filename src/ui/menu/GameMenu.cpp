@@ -194,11 +194,7 @@ void GameMenu::OpenWalkthrough() {
 }
 
 void GameMenu::Sneakpeek() {
-    // The tutorial cannot be finished anywhere else, and would keep every gate shut.
-    const auto tutorial = TutorialManager::Instance();
-    tutorial->phase = TutorialPhase::NONE;
-    tutorial->SavePhase(TutorialPhase::NONE);
-
+    TutorialManager::Instance()->Abandon();
     Close();
     UIManager::Instance()->TileMonologue()->Hide();
     InteractionObject portal;

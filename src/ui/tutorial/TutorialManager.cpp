@@ -84,6 +84,11 @@ void TutorialManager::StartTutorial() {
     SaveManager::Instance()->currentSaveData->house.hasTutorialStarted = true;
 }
 
+void TutorialManager::Abandon() {
+    phase = NONE;
+    SavePhase(NONE);
+}
+
 void TutorialManager::SavePhase(Phase saved) {
     SaveManager::Instance()->currentSaveData->house.phase = saved;
 }

@@ -41,6 +41,8 @@ public:
     void Update() override;
 
     void StartTutorial();
+    /// Ends it unfinished, for a player who is sent elsewhere: there it would keep every gate shut.
+    void Abandon();
     void SavePhase(Phase saved);
     void TriggerAchievment();
     void BeginPhase(Phase begun);

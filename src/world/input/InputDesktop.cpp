@@ -1,16 +1,12 @@
 #include "world/input/InputDesktop.h"
 
-#include <cctype>
-
 #include "engine/input/Input.h"
-#include "engine/storage/Settings.h"
 #include "engine/ui/EventSystem.h"
 #include "items/closeups/Layout.h"
 #include "items/inventory/InventoryItem.h"
 #include "minigames/Minigame.h"
 #include "minigames/Minigames.h"
 #include "ui/UIManager.h"
-#include "ui/menu/GameMenu.h"
 #include "world/InteractionManager.h"
 
 namespace game {
@@ -24,15 +20,13 @@ void InputDesktop::Describe(Type<InputDesktop>& type) {
 void InputDesktop::OnStart() {
     InputGeneral::OnStart();
     rotationDrag.OnTouchConsideredDrag.Add(this, &InputDesktop::CollapseBalloons);
-    toggleDevMenuCheat = engine::Settings::Current().developerCode;
 }
 
 void InputDesktop::Update() {
     CheckCursorIcon();
     UpdateMouseInput(Input::MousePosition(), Input::WasPressed(), Input::WasReleased(),
                      Input::WasPressed(MouseButton::Right), itemBelowCursor);
-    if (Input::WasPressed(Key::Escape)) HandleBackButton();
-    if (Input::AnyKeyPressed()) CheckCheatcodes();
+    HandleKeys();
 }
 
 void InputDesktop::OnDisable() {
@@ -58,15 +52,6 @@ void InputDesktop::CheckCursorIcon() {
     const bool inviting = itemBelowCursor && !ignoreMainInputDown && !isBlocker && itemBelowCursor->IsInspectPossible();
     interaction.SetCursor(inviting || interaction.BehaviourInputsUnderCursor > 0 ? CursorType::Inspect
                                                                                  : CursorType::Default);
-}
-
-void InputDesktop::CheckCheatcodes() {
-    if (toggleDevMenuCheat.empty()) return;
-    const auto expected = static_cast<Key>(std::tolower(static_cast<unsigned char>(toggleDevMenuCheat[cheatindex])));
-    cheatindex = Input::WasPressed(expected) ? cheatindex + 1 : 0;
-    if (cheatindex < toggleDevMenuCheat.size()) return;
-    cheatindex = 0;
-    UIManager::Instance()->gameMenu->ToggleDevelopMenuEnabled();
 }
 
 void InputDesktop::CollapseBalloons() {

@@ -16,13 +16,8 @@ public:
     void OnClicked(bool onItem) override;
 
     void CheckCursorIcon();
-    /// Follows the typing of the developer code, and toggles the developer menu when it is complete.
-    void CheckCheatcodes();
 
     Ref<InteractableItem> itemBelowCursor;
-    /// From the settings; while it is empty nothing opens the developer menu.
-    std::string toggleDevMenuCheat;
-    size_t cheatindex = 0;
 
 private:
     void CollapseBalloons();

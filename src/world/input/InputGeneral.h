@@ -45,6 +45,8 @@ public:
     void DirectionClick(int direction);
     virtual void JumpTo(int direction);
     void HandleBackButton();
+    /// The back key and the developer code, which work in both layouts.
+    void HandleKeys();
     virtual void OnClicked(bool /*onItem*/) {}
 
     Ref<Camera> worldCamera;
@@ -65,6 +67,11 @@ public:
     bool isBlocker = false;
 
 private:
+    /// Follows the typing of the developer code, and toggles the developer button when it is complete.
+    void CheckCheatcodes();
+    /// How much of the code has been typed.
+    size_t cheatindex = 0;
+
     void PressItem(Vec2 position, Ref<InteractableItem> itemBelowPointer);
     void StartTileDrag(Vec2 position);
     void ReleaseItem(Vec2 position, Ref<InteractableItem> itemBelowPointer);

@@ -1,5 +1,10 @@
+#include <cctype>
+
 #include "core/audio/AudioManager.h"
 #include "core/platform/PlatformManager.h"
+#include "devtools/SettingsMenu.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Settings.h"
 #include "items/balloons/PortraitTileMonologue.h"
 #include "items/viewer/ObjectViewer.h"
 #include "items/zoom/PortraitZoomMenu.h"
@@ -16,6 +21,12 @@
 namespace game {
 namespace {
 
+constexpr std::string_view kDefaultDeveloperCode = "candle";
+
+bool WasTyped(char letter) {
+    return Input::WasPressed(static_cast<Key>(std::tolower(static_cast<unsigned char>(letter))));
+}
+
 Ref<Minigame> OpenMinigame() {
     const auto minigames = Minigames::RegisteredInstance();
     return minigames && minigames->MinigameOpened ? minigames->Current : nullptr;
@@ -23,13 +34,30 @@ Ref<Minigame> OpenMinigame() {
 
 }  // namespace
 
+void InputGeneral::HandleKeys() {
+    if (Input::WasPressed(Key::Escape)) HandleBackButton();
+    if (Input::AnyKeyPressed()) CheckCheatcodes();
+}
+
+void InputGeneral::CheckCheatcodes() {
+    const std::string_view chosen = engine::Settings::Current().developerCode;
+    const std::string_view toggleDevMenuCheat = chosen.empty() ? kDefaultDeveloperCode : chosen;
+    // A wrong key starts over, and may itself be the first of the code.
+    if (!WasTyped(toggleDevMenuCheat.at(cheatindex))) cheatindex = 0;
+    if (!WasTyped(toggleDevMenuCheat[cheatindex]) || ++cheatindex < toggleDevMenuCheat.size()) return;
+    cheatindex = 0;
+    UIManager::Instance()->gameMenu->ToggleDevelopMenuEnabled();
+}
+
 void InputGeneral::HandleBackButton() {
     UIManager& ui = *UIManager::Instance();
     if (ui.creditsScreen->IsPlaying()) return;
 
     GameMenu& menu = *ui.gameMenu;
     const bool portrait = PlatformManager::IsPortrait();
-    if (menu.IsOpen) {
+    if (ui.settingsMenu && ui.settingsMenu->isOpen) {
+        ui.settingsMenu->Off();
+    } else if (menu.IsOpen) {
         menu.settingsMenu->IsShowing ? menu.settingsMenu->BackButtonClick() : menu.Close();
     } else if (const Ref<Minigame> minigame = OpenMinigame()) {
         minigame->BackButtonPressed(/*forceClose=*/false);

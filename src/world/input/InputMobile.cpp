@@ -18,7 +18,7 @@ void InputMobile::Update() {
         UpdateMouseInput(touch.position, touch.phase == TouchPhase::Began, lifted, /*secondaryInputDown=*/false,
                          nullptr);
     }
-    if (Input::WasPressed(Key::Escape)) HandleBackButton();
+    HandleKeys();
 }
 
 bool InputMobile::IsPointerOverUI() const {

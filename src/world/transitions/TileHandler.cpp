@@ -102,7 +102,11 @@ void TileHandler::Ready() {
 }
 
 void TileHandler::DeactivateAfterMove() {
-    if (tile) tile->ReadyAfterDeparture();
+    if (tile) {
+        // One that is left before it has arrived would otherwise go on holding the player from this slot.
+        tile->SetIsArriving(false);
+        tile->ReadyAfterDeparture();
+    }
     Object().SetActive(false);
 }
 

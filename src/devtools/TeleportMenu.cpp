@@ -1,0 +1,63 @@
+#include "devtools/TeleportMenu.h"
+
+#include "core/DataManager.h"
+#include "core/UtilityManager.h"
+#include "devtools/SettingsMenu.h"
+#include "items/balloons/PortraitTileMonologue.h"
+#include "ui/UIManager.h"
+#include "ui/tutorial/TutorialManager.h"
+#include "world/InteractionManager.h"
+#include "world/WorldsManager.h"
+#include "world/data/WorldFiles.h"
+#include "world/tiles/Tile.h"
+#include "world/transitions/WorldSpawner.h"
+
+namespace game {
+
+REGISTER_COMPONENT(TeleportMenu);
+
+void TeleportMenu::Describe(Type<TeleportMenu>& type) {
+    type.Base<SettingsDynamicMenu>();
+}
+
+void TeleportMenu::BuidMenu() {
+    actionData.clear();
+    DataManager& data = *DataManager::Instance();
+    for (const std::string& world : data.GetWorldNames()) {
+        if (data.GetIncludeInTeleportMenu(world)) BuildItemsPerWorld(world);
+    }
+}
+
+void TeleportMenu::BuildItemsPerWorld(const std::string& worldName) {
+    actionData.push_back(DataManager::Instance()->GetEntrance(worldName, 0));
+    AddRow(worldName, Bind(this, &TeleportMenu::ClickedItem), index);
+}
+
+void TeleportMenu::ClickedItem(int actionId) {
+    const TileDataPtr destination = actionData.at(actionId);
+    const Ref<Tile> current = UtilityManager::Instance()->GetCurrentTile();
+    if (current && current->TileData->index == destination->index) return;
+
+    TutorialManager::Instance()->Abandon();
+    UIManager::Instance()->TileMonologue()->Hide();
+    _teleportDestination = destination;
+    if (WorldsManager::Instance()->GetTilePool(destination)) return StartTeleportTransition();
+
+    Scenes::SceneLoaded().Remove(this, &TeleportMenu::OnTeleportReady);
+    Scenes::SceneLoaded().Add(this, &TeleportMenu::OnTeleportReady);
+    Scenes::Load(WorldFiles::ScenePath(destination->world), LoadMode::Beside);
+}
+
+void TeleportMenu::OnTeleportReady(Scene& scene, LoadMode) {
+    if (scene.Name() != _teleportDestination->world) return;
+    Scenes::SceneLoaded().Remove(this, &TeleportMenu::OnTeleportReady);
+    StartTeleportTransition();
+}
+
+void TeleportMenu::StartTeleportTransition() {
+    InteractionManager::Instance()->spawner->StartTransition(
+        {_teleportDestination, TransitionType::FADEOUTINFAST, 0, Color::White()});
+    UIManager::Instance()->settingsMenu->Off();
+}
+
+}  // namespace game
