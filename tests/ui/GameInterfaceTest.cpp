@@ -92,6 +92,18 @@ TEST_F(GameInterfaceTest, ClosingThePauseMenuCallsOffWhatItWasAboutToShow) {
     EXPECT_FALSE(Shows("QuitOverlay"));
 }
 
+TEST_F(GameInterfaceTest, HammeringTheBackKeyLeavesTheSettings) {
+    Start();
+    Pause();
+    Click("Settings");
+    StepSeconds(1);
+    for (int presses = 0; presses < 2; ++presses) {
+        PressBackKey();
+        StepSeconds(0.2f);
+    }
+    EXPECT_FALSE(Shows("SettingsPage"));
+}
+
 TEST_F(GameInterfaceTest, WalkthroughOpensTheAreasPage) {
     Start();
     std::string opened;

@@ -80,6 +80,8 @@ void GeneralSettingsMenu::FadeShow() {
 }
 
 void GeneralSettingsMenu::FadeHide() {
+    // Already now, or each further press of the back key would start the fade again over the dead entries behind it.
+    IsShowing = false;
     Tween::Cancel(Object());
     FadeTexts(0).OnComplete([this] { FadeBackground(0).OnComplete([this] { Hide(); }); });
 }
