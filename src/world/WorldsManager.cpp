@@ -5,6 +5,7 @@
 #include "items/closeups/Layout.h"
 #include "items/closeups/LayoutPool.h"
 #include "items/modules/Module.h"
+#include "world/SceneForecast.h"
 #include "world/data/WorldFiles.h"
 #include "world/tiles/Tile.h"
 #include "world/tiles/TilePool.h"
@@ -40,6 +41,7 @@ void WorldsManager::SyncWorldScenes(const std::string& worldName, bool unloadUnu
     if (worldName == _currentlySyncedWorld) return;
     std::vector<std::string> wanted = DataManager::Instance()->GetNeighbouringWorlds(worldName);
     wanted.insert(wanted.begin(), worldName);
+    SceneForecast::Around(worldName, *DataManager::Instance()->worldData);
 
     int unloads = 0;
     for (const auto& [world, pool] : _tilePools) {

@@ -7,7 +7,8 @@
 
 namespace autoplay {
 
-Player::Player(std::filesystem::path shotFolder) : shotFolder_(std::move(shotFolder)) {
+Player::Player(std::filesystem::path shotFolder)
+    : shotFolder_(std::move(shotFolder)), stepper_([] { Frame::Step(kFrameTime, &Renderer::SkipFrame); }) {
     if (shotFolder_.empty()) return;
     std::filesystem::create_directories(shotFolder_);
     context_ = std::make_unique<OffscreenContext>(Screen::Width(), Screen::Height());
@@ -18,7 +19,7 @@ Player::~Player() {
 }
 
 void Player::RunFrame() {
-    Frame::Step(kFrameTime, &Renderer::SkipFrame);
+    stepper_();
     ++framesPlayed_;
     if (Log::ErrorCount() > 0) throw std::runtime_error("an error was logged");
 }
@@ -92,7 +93,7 @@ void Player::Hit(Key key) {
 
 void Player::Shot(const std::string& name) {
     // The frame passes whether it is drawn or not, so that a run goes the same way with and without pictures.
-    if (!context_) return Frame::Step(kFrameTime, &Renderer::SkipFrame);
+    if (!context_) return stepper_();
     Frame::Step(kFrameTime, [&] {
         Renderer::DrawFrame(context_->Area());
         Renderer::SaveScreenshot(shotFolder_ / (name + ".png"));

@@ -28,6 +28,9 @@ public:
     explicit Player(std::filesystem::path shotFolder);
     ~Player();
 
+    /// Runs each frame of kFrameTime in place of the plain, undrawn step.
+    void SetStepper(Action stepper) { stepper_ = std::move(stepper); }
+
     void RunFrame();
     int FramesPlayed() const { return framesPlayed_; }
     void Wait(float seconds);
@@ -50,6 +53,7 @@ public:
 private:
     std::filesystem::path shotFolder_;
     std::unique_ptr<OffscreenContext> context_;
+    Action stepper_;
     int framesPlayed_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // Runs the real game on its heaviest tile as fast as it can, until it is ended.
 #include <unistd.h>
 
+#include "Play.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Assets.h"
 #include "engine/host/CommandLine.h"
@@ -71,7 +72,7 @@ void Turn() {
 }
 
 int Run(const std::string& mode, int tileId) {
-    if (mode != "turn" && mode != "still") throw std::runtime_error("say turn or still");
+    if (mode != "turn" && mode != "still") throw std::runtime_error("say turn, still or play");
     const auto dataDir = std::filesystem::temp_directory_path() / fmt::format("dunmarrowfell-bench-{}", getpid());
     {
         Host host({.title = "Dunmarrowfell bench", .dataDir = dataDir, .benchmark = true});
@@ -93,8 +94,12 @@ int Run(const std::string& mode, int tileId) {
 int main(int argc, char** argv) {
     std::string mode;
     int tileId = 0;
+    bench::PlayOptions play;
     return CommandLine("bench", "Shows the game's heaviest tile, unthrottled, until ended.")
-        .Option("MODE", mode, "turn or still")
+        .Option("MODE", mode, "turn or still; or play, to time every frame of a script")
+        .Option("SCRIPT", play.script, "The script for play")
+        .Option("--games", play.games, "Play the script this many times in one run")
+        .Option("--draw-every", play.drawEvery, "Between moves, draw only one frame in this many")
         .Option("--tile", tileId, "Show this tile instead")
-        .Run(argc, argv, [&] { return Run(mode, tileId); });
+        .Run(argc, argv, [&] { return mode == "play" ? bench::Play(play) : Run(mode, tileId); });
 }

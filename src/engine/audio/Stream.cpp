@@ -16,8 +16,8 @@ namespace {
 constexpr int kChannels = 2;
 constexpr sf_count_t kBufferFrames = 4096;
 constexpr ALint kBuffers = 22;
-/// A long effect is decoded over several frames, so that starting it does not cost one.
-constexpr ALint kEffectBuffersPerFeed = 5;
+/// The ring is filled over several frames, so that starting a sound does not cost one.
+constexpr ALint kBuffersPerFeed = 5;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ public:
     void Fill() {
         std::array<float, kBufferFrames * kChannels> samples;
         const ALint room = kBuffers - Ask(AL_BUFFERS_QUEUED);
-        for (ALint due = loops_ ? room : std::min(room, kEffectBuffersPerFeed); due > 0; --due) {
+        for (ALint due = std::min(room, kBuffersPerFeed); due > 0; --due) {
             const sf_count_t frames = Decode(samples.data());
             if (frames <= 0) return;
             const ALuint buffer = buffers_[nextBuffer_++ % kBuffers];

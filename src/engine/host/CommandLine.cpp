@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Strings.h"
+#include "engine/base/Workers.h"
 #include "engine/scene/Application.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ IVec2 ParseSize(const std::string& option, const std::string& text) {
     const std::vector<std::string> sides = Split(text, 'x');
     const IVec2 size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
     if (sides.size() != 2 || size != glm::clamp(size, kSmallestSide, kLargestSide)) {
-        throw CLI::ValidationError(option, fmt::format("expected a size such as 1280x720, each side from {} to {}", kSmallestSide, kLargestSide));
+        throw CLI::ValidationError(option, fmt::format("expected a size such as 1280x720, each side from {} to {}",
+                                                       kSmallestSide, kLargestSide));
     }
     return size;
 }
@@ -30,7 +32,8 @@ struct CommandLine::Parser : CLI::App {
     using App::App;
 };
 
-CommandLine::CommandLine(const std::string& program, const std::string& description) : parser_(std::make_unique<Parser>(description, program)) {
+CommandLine::CommandLine(const std::string& program, const std::string& description)
+    : parser_(std::make_unique<Parser>(description, program)) {
     parser_->set_version_flag("--version", program + " " + Application::Version());
 }
 
@@ -57,11 +60,18 @@ CommandLine& CommandLine::Option(const std::string& name, int& value, const std:
 }
 
 CommandLine& CommandLine::Option(const std::string& name, IVec2& size, const std::string& help) {
-    parser_->add_option_function<std::string>(name, [name, &size](const std::string& text) { size = ParseSize(name, text); }, help)->type_name("WxH");
+    parser_
+        ->add_option_function<std::string>(
+            name, [name, &size](const std::string& text) { size = ParseSize(name, text); }, help)
+        ->type_name("WxH");
     return *this;
 }
 
 int CommandLine::Run(int argc, char** argv, const std::function<int()>& body) {
+    // However the body ends, no worker may still be using what the program's exit frees.
+    const struct Finish {
+        ~Finish() { Workers::Stop(); }
+    } finish;
     try {
         parser_->parse(argc, argv);
         return body();

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
+#include "engine/scene/ScenePreparation.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
@@ -29,15 +30,20 @@ constexpr int kHiddenFrameRate = 15;
 }  // namespace
 
 void PrepareRun(const HostOptions& options) {
-    if (!Assets::Exists("project")) throw std::runtime_error("the game's assets are missing from " + Assets::Root().string());
-    if (options.dataDir.empty()) Folders::UseStandard(options.folderName);
-    else Folders::UseSingle(options.dataDir);
+    if (!Assets::Exists("project"))
+        throw std::runtime_error("the game's assets are missing from " + Assets::Root().string());
+    if (options.dataDir.empty())
+        Folders::UseStandard(options.folderName);
+    else
+        Folders::UseSingle(options.dataDir);
     Settings::Load();
     Screen::SetSize(options.size);
 }
 
 Host::Host(const HostOptions& options) : benchmark_(options.benchmark) {
     PrepareRun(options);
+    // The workers read it while the window opens.
+    ScenePreparation::Expect({Scenes::Catalogue().at(0).name});
     window_ = std::make_unique<Window>(options.title, options.size, options.fullscreen, /*vsync=*/!benchmark_);
     if (!benchmark_) {
         Random::Seed(std::random_device()());
@@ -74,7 +80,8 @@ bool Host::Step() {
 
 float Host::AwaitFrame() {
     // Where the driver ignores vsync, this keeps the pace. It aims a little short, so as never to miss a real one.
-    const std::chrono::duration<float> shortest(0.95f / static_cast<float>(paused_ ? kHiddenFrameRate : window_->RefreshRate()));
+    const std::chrono::duration<float> shortest(
+        0.95f / static_cast<float>(paused_ ? kHiddenFrameRate : window_->RefreshRate()));
     if (!benchmark_) std::this_thread::sleep_for(shortest - (Clock::now() - frameBegan_));
     const Clock::time_point previous = std::exchange(frameBegan_, Clock::now());
     return std::min(std::chrono::duration<float>(frameBegan_ - previous).count(), kLongestFrame);

@@ -8,10 +8,17 @@
 
 namespace engine {
 
+/// Packed, because vertices are most of the game's memory.
 struct Vertex {
+    /// `normal` has length 1; `color` is sRGB, as written in the palette.
+    Vertex(Vec3 position, Vec3 normal, Color color);
+
+    Vec3 Normal() const;
+    Color Tint() const;
+
     Vec3 position;
-    Vec3 normal;
-    Color color;  ///< sRGB, as written in the palette.
+    std::uint32_t packedNormal;  ///< Ten signed bits an axis.
+    std::uint32_t packedColor;   ///< A byte a channel.
 };
 
 /// Another pose of a mesh: what to add to each vertex at full weight.

@@ -1,10 +1,6 @@
 #include "engine/model/Models.h"
 
-#include <condition_variable>
-#include <deque>
 #include <mutex>
-#include <ranges>
-#include <thread>
 #include <unordered_map>
 
 #include "engine/base/AssetChecks.h"
@@ -12,106 +8,54 @@
 #include "engine/base/Startup.h"
 #include "engine/model/ModelBuilder.h"
 #include "engine/scene/Frame.h"
-#include "engine/scene/SceneLoader.h"
+#include "engine/scene/ScenePreparation.h"
 
 namespace engine::Models {
 namespace {
 
-constexpr size_t kWorkers = 3;
+using Entry = Lazy<Model>;
 
-/// One model, built by whichever thread needs it first.
-class Entry {
-public:
-    explicit Entry(Yaml node) : node_(std::move(node)) {}
+/// Equal nodes get one name, and a name stands for itself.
+std::string NameOfModel(const Yaml& node) {
+    return node.IsScalar() ? node.AsString() : fmt::format("shapes {:x}", std::hash<std::string>()(node.ToString()));
+}
 
-    ModelPtr Get() {
-        const std::scoped_lock lock(mutex_);
-        if (!model_) {
-            model_ = std::make_shared<const Model>(BuildModel(node_));
-            node_ = {};
-        }
-        return model_;
+Model Trimmed(Model model) {
+    for (Model::Part& part : model.parts) {
+        part.mesh.vertices.shrink_to_fit();
+        part.mesh.indices.shrink_to_fit();
     }
+    return model;
+}
 
-    bool IsHeld() {
-        const std::unique_lock lock(mutex_, std::try_to_lock);
-        return !lock || model_.use_count() > 1;
-    }
-
-    /// Prepared ahead of a need that has not come yet; guarded by the cache's mutex.
-    bool awaited = false;
-
-private:
-    std::mutex mutex_;
-    Yaml node_;
-    ModelPtr model_;
-};
-
+/// An entry is in use while anything else holds it, as every pointer to its model does.
 class Cache {
 public:
-    ModelPtr Get(const Yaml& node) {
-        std::unique_lock lock(mutex_);
-        const std::shared_ptr<Entry> entry = Find(node);
-        entry->awaited = false;
-        lock.unlock();
-        return entry->Get();
-    }
-
-    void Prepare(const Yaml& node) {
+    std::shared_ptr<Entry> Find(const std::string& name, const Yaml& node) {
         const std::scoped_lock lock(mutex_);
-        queue_.push_back(Find(node));
-        queue_.back()->awaited = true;
-        if (workers_.size() < kWorkers) workers_.emplace_back([this](std::stop_token stop) { Work(stop); });
-        wake_.notify_one();
+        std::shared_ptr<Entry>& entry = entries_[name];
+        if (!entry) entry = std::make_shared<Entry>([node] { return Trimmed(BuildModel(node)); });
+        return entry;
     }
 
     void ReleaseUnused() {
         const std::scoped_lock lock(mutex_);
-        // Releasing follows loading, so a model that was only prepared is spared once.
-        std::erase_if(entries_, [](const auto& pair) {
-            return !std::exchange(pair.second->awaited, false) && !pair.second->IsHeld();
-        });
+        std::erase_if(entries_, [](const auto& pair) { return pair.second.use_count() == 1; });
     }
 
     void Clear() {
-        workers_.clear();
         const std::scoped_lock lock(mutex_);
-        queue_.clear();
         entries_.clear();
     }
 
 private:
-    std::shared_ptr<Entry> Find(const Yaml& node) {
-        std::shared_ptr<Entry>& entry = entries_[node.ToString()];
-        if (!entry) entry = std::make_shared<Entry>(node);
-        return entry;
-    }
-
-    void Work(std::stop_token stop) {
-        std::unique_lock lock(mutex_);
-        while (wake_.wait(lock, stop, [this] { return !queue_.empty(); }) && !stop.stop_requested()) {
-            const std::shared_ptr<Entry> entry = std::move(queue_.front());
-            queue_.pop_front();
-            lock.unlock();
-            try {
-                entry->Get();
-            } catch (const std::exception&) {
-                // Whoever needs the model builds it again and hears of the error then.
-            }
-            lock.lock();
-        }
-    }
-
     std::mutex mutex_;
-    std::condition_variable_any wake_;
     std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
-    std::deque<std::shared_ptr<Entry>> queue_;
-    std::vector<std::jthread> workers_;
 };
 
 Cache& TheCache() {
-    static Cache cache;
-    return cache;
+    static auto* cache = new Cache;  // Never freed: a worker may still be building at exit.
+    return *cache;
 }
 
 bool NeedsArguments(const Yaml& document) {
@@ -135,19 +79,24 @@ void CheckAll(AssetReport& report) {
     }
 }
 
-/// Lets the workers run ahead of the scene loader, which asks for these models one after another.
-void PrepareChildren(Yaml& object) {
-    const Yaml* children = object.Find("children");
-    if (!children || !children->IsList()) return;
-    for (const Yaml& child : children->Items() | std::views::reverse) {
-        if (const Yaml* model = child.Find("model")) Prepare(*model);
-    }
+/// Leaves only the model's name in the document, which is then small to keep and quick to build from.
+void PrepareModel(Yaml& object, PreparedScene& scene) {
+    Yaml* node = object.Find("model");
+    if (!node || node->IsNull()) return;
+    const std::string name = NameOfModel(*node);
+    const std::shared_ptr<Entry> entry = TheCache().Find(name, *node);
+    Entry::MakeAhead(entry);
+    scene.resources.push_back(entry);
+    *node = Yaml::Scalar(name, node->Where());
 }
 
 ON_STARTUP {
-    SceneLoader::AddRewriter(&PrepareChildren);
+    ScenePreparation::AddStep(&PrepareModel);
     Scenes::AddResourceCache(&ReleaseUnused);
-    Frame::AddShutdown([] { TheCache().Clear(); });
+    Frame::AddShutdown([] {
+        Workers::Stop();
+        TheCache().Clear();
+    });
     AssetChecks::Add(&CheckAll);
 }
 
@@ -158,11 +107,8 @@ ModelPtr Load(const std::string& name, SourceLocation wantedAt) {
 }
 
 ModelPtr FromNode(const Yaml& node) {
-    return TheCache().Get(node);
-}
-
-void Prepare(const Yaml& node) {
-    TheCache().Prepare(node);
+    const std::shared_ptr<Entry> entry = TheCache().Find(NameOfModel(node), node);
+    return {entry, &entry->Get()};
 }
 
 void ReleaseUnused() {

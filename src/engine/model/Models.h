@@ -10,8 +10,6 @@ namespace engine::Models {
 ModelPtr Load(const std::string& name, SourceLocation wantedAt = {});
 /// From a name, a shape or a list of shapes whose templates are already expanded. Equal nodes share one model.
 ModelPtr FromNode(const Yaml& node);
-/// Builds on a worker thread, so that a later FromNode has nothing left to do. Errors wait for that call.
-void Prepare(const Yaml& node);
 /// Forgets the models that were asked for and are no longer held. Runs when the scenes release their resources.
 void ReleaseUnused();
 

@@ -193,7 +193,8 @@ std::optional<Collider::Contact> MeshCollider::Intersect(Vec3 origin, Vec3 direc
             const Vertex& first = mesh.vertices[mesh.indices[i]];
             const float distance = DistanceToTriangle(first.position, mesh.vertices[mesh.indices[i + 1]].position,
                                                       mesh.vertices[mesh.indices[i + 2]].position, origin, direction);
-            if (distance >= 0 && (!nearest || distance < nearest->distance)) nearest = Contact{distance, first.normal};
+            if (distance >= 0 && (!nearest || distance < nearest->distance))
+                nearest = Contact{distance, first.Normal()};
         }
     }
     return nearest;

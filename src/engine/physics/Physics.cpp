@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "engine/scene/SceneObject.h"
 
 namespace engine::Physics {
@@ -9,7 +11,7 @@ std::optional<RaycastHit> Cast(Collider& collider, const Ray& ray, LayerMask lay
     const SceneObject& object = collider.Object();
     if (!layers.Contains(object.Layer()) || glm::determinant(object.LocalToWorld()) == 0) return {};
     // The local direction keeps its scaled length, so that distances along it are distances in the world.
-    const Mat4 toLocal = object.WorldToLocal();
+    const Mat4 toLocal = glm::affineInverse(object.LocalToWorld());
     const auto contact =
         collider.Intersect(TransformPoint(toLocal, ray.origin), TransformVector(toLocal, ray.direction));
     if (!contact || contact->distance > maxDistance) return {};

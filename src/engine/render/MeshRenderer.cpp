@@ -18,12 +18,18 @@ struct ModelField {
 
 std::shared_ptr<const Mesh> Posed(const Mesh& rest, const std::vector<float>& weights) {
     auto posed = std::make_shared<Mesh>(Mesh{.vertices = rest.vertices, .indices = rest.indices});
+    std::vector<Vec3> normals;
+    for (const Vertex& vertex : rest.vertices) normals.push_back(vertex.Normal());
     for (std::size_t shape = 0; shape < std::min(weights.size(), rest.blendShapes.size()); ++shape) {
         const BlendShape& offsets = rest.blendShapes[shape];
         for (std::size_t i = 0; i < offsets.positions.size(); ++i) {
             posed->vertices[i].position += offsets.positions[i] * (weights[shape] / kFullWeight);
-            posed->vertices[i].normal += offsets.normals[i] * (weights[shape] / kFullWeight);
+            normals[i] += offsets.normals[i] * (weights[shape] / kFullWeight);
         }
+    }
+    for (std::size_t i = 0; i < normals.size(); ++i) {
+        Vertex& vertex = posed->vertices[i];
+        if (normals[i] != Vec3(0)) vertex = {vertex.position, glm::normalize(normals[i]), vertex.Tint()};
     }
     for (const Vertex& vertex : posed->vertices) posed->bounds.Enclose(vertex.position);
     return posed;

@@ -8,6 +8,7 @@
 #include "engine/base/Strings.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/ScenePreparation.h"
 
 namespace engine::Scenes {
 namespace {
@@ -19,7 +20,8 @@ struct Request {
     SceneEntry entry;
     /// Empty for an unload.
     std::optional<LoadMode> mode;
-    std::shared_ptr<SceneOperation> operation;
+    std::shared_ptr<SceneOperation> operation = std::make_shared<SceneOperation>();
+    std::shared_ptr<Lazy<PreparedScene>> prepared = mode ? ScenePreparation::Of(entry) : nullptr;
 };
 
 struct State {
@@ -59,10 +61,6 @@ Scene& Open(const std::string& name) {
     return *TheState().loaded.emplace_back(std::make_unique<Scene>(name, index));
 }
 
-Yaml DocumentOf(const SceneEntry& entry) {
-    return entry.document ? entry.document() : Assets::Load(entry.asset);
-}
-
 /// Closes scenes together, so that every OnDisable runs before anything is freed.
 void Close(const std::function<bool(const Scene&)>& chosen) {
     auto& loaded = TheState().loaded;
@@ -87,7 +85,7 @@ void Complete(const Request& request) {
     request.operation->isDone = true;
     if (!request.mode) return Close([&](const Scene& scene) { return scene.Name() == request.entry.name; });
 
-    Yaml document = DocumentOf(request.entry);
+    Yaml document = request.prepared->Get().document;
     if (request.mode == LoadMode::Replace) Close([&](const Scene& scene) { return state.kept != &scene; });
     Scene& scene = Open(request.entry.name);
     if (request.mode == LoadMode::Replace) state.main = &scene;
@@ -96,7 +94,7 @@ void Complete(const Request& request) {
 }
 
 std::shared_ptr<SceneOperation> Enqueue(const SceneEntry& entry, std::optional<LoadMode> mode) {
-    return TheState().requests.emplace_back(Request{entry, mode, std::make_shared<SceneOperation>()}).operation;
+    return TheState().requests.emplace_back(Request{entry, mode}).operation;
 }
 
 }  // namespace
@@ -140,11 +138,12 @@ void LoadNow(const std::string& nameOrPath) {
         *request.operation = {.isDone = true, .progress = 1};
         return true;
     });
-    if (!Find(entry.name)) Complete({entry, LoadMode::Beside, std::make_shared<SceneOperation>()});
+    if (!Find(entry.name)) Complete({entry, LoadMode::Beside});
 }
 
 Scene& LoadDormant(const SceneEntry& entry) {
-    Yaml document = DocumentOf(entry);
+    const auto prepared = ScenePreparation::Of(entry);
+    Yaml document = prepared->Get().document;
     Scene& scene = Open(entry.name);
     SceneLoader::BuildScene(std::move(document), scene, /*dormant=*/true);
     return scene;

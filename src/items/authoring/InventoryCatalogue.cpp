@@ -6,7 +6,10 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Templates.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/scene/ScenePreparation.h"
 #include "foundation/pools/SingleObjectByIntPool.h"
+#include "items/closeups/LayoutItem.h"
+#include "items/inventory/InventoryItem.h"
 #include "world/data/WorldFiles.h"
 
 namespace game {
@@ -14,6 +17,7 @@ namespace game {
 namespace {
 
 constexpr const char* kEntryKey = "inventory";
+constexpr const char* kShelf = "Templates";
 
 bool MakesEntry(const Yaml& object) {
     const Yaml* used = object.Find("use");
@@ -47,11 +51,27 @@ void FindEntries(const Yaml& node, const Yaml& file, std::vector<Yaml>& entries)
     }
 }
 
-void AddTo(SingleObjectByIntPool& pool, const std::string& recipe, const Yaml& entry, SceneObject& shelf) {
+Yaml Made(const std::string& recipe, const Yaml& entry) {
     Yaml arguments = Yaml::Map(entry.Where());
     arguments.Set("entry", entry);
-    pool.templates.push_back(&SceneLoader::Instantiate(recipe, &shelf, arguments));
-    pool.objectIds.push_back(entry["id"].AsInt());
+    return ExpandTemplates(Assets::LoadRaw(recipe), arguments);
+}
+
+/// Gives the catalogue's object a shelf with the icon and the viewer model of every entry.
+void StockShelf(Yaml& object, PreparedScene&) {
+    if (!object.Has("InventoryCatalogue")) return;
+    Yaml shelf = Yaml::Parse(fmt::format("{{name: {}, active: false, children: []}}", kShelf));
+    Yaml& templates = *shelf.Find("children");
+    for (const Yaml& entry : InventoryCatalogue::ReadEntries()) {
+        entry.AllowKeys(
+            {"id", "name", "model", "children", "parts", "rotate", "text", "uses", "icon", "size", "class", "fields"});
+        if (!entry.Has("model") && !entry.Has("children")) entry.Fail("an icon and a viewer model need a model");
+        templates.Append(Made("items/parts/viewer-model", entry));
+        if (Read(entry, "icon", true)) templates.Append(Made("items/parts/icon", entry));
+    }
+    Yaml children = object.Take("children");
+    children.Append(std::move(shelf));
+    object.Set("children", std::move(children));
 }
 
 }  // namespace
@@ -59,6 +79,7 @@ void AddTo(SingleObjectByIntPool& pool, const std::string& recipe, const Yaml& e
 REGISTER_COMPONENT(InventoryCatalogue);
 
 ON_STARTUP {
+    ScenePreparation::AddStep(&StockShelf);
     // The tile itself has no use for the entry.
     SceneLoader::AddRewriter([](Yaml& object) { object.Take(kEntryKey); });
 }
@@ -83,14 +104,11 @@ std::vector<Yaml> InventoryCatalogue::ReadEntries() {
 }
 
 void InventoryCatalogue::OnLoaded() {
-    SceneObject& shelf = SceneObject::Create("Templates", &Object());
-    shelf.SetActive(false);
-    for (const Yaml& entry : ReadEntries()) {
-        entry.AllowKeys(
-            {"id", "name", "model", "children", "parts", "rotate", "text", "uses", "icon", "size", "class", "fields"});
-        if (!entry.Has("model") && !entry.Has("children")) entry.Fail("an icon and a viewer model need a model");
-        AddTo(*viewerModels, "items/parts/viewer-model", entry, shelf);
-        if (Read(entry, "icon", true)) AddTo(*icons, "items/parts/icon", entry, shelf);
+    for (SceneObject* made : Object().FindChild(kShelf)->Children()) {
+        const auto* icon = made->Get<InventoryItem>();
+        SingleObjectByIntPool& pool = icon ? *icons : *viewerModels;
+        pool.templates.push_back(made);
+        pool.objectIds.push_back(icon ? icon->refId : made->Require<LayoutItem>().refId);
     }
 }
 

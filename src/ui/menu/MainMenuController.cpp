@@ -17,6 +17,7 @@
 #include "ui/menu/SavesMenu.h"
 #include "ui/menu/SplashScreens.h"
 #include "ui/settings/GeneralSettingsMenu.h"
+#include "world/SceneForecast.h"
 
 namespace game {
 
@@ -79,6 +80,7 @@ void MainMenuController::OnCreate() {
 }
 
 void MainMenuController::OnStart() {
+    SceneForecast::FromMenu();
     if (SaveManager::Instance()->HasSeenSplash) {
         SplashCallback();
     } else {

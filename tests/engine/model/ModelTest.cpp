@@ -85,8 +85,8 @@ TEST_F(ModelTest, PaintIsInheritedAndSplitsByMaterial) {
     ASSERT_EQ(model->parts.size(), 2u);
     const Mesh& lit = model->parts[0].mesh;
     EXPECT_EQ(lit.solidIndexCount, 72u);
-    EXPECT_EQ(lit.vertices[48].color, (Color{0.5f, 0.5f, 0.5f, 1}));
-    EXPECT_EQ(lit.vertices.back().color, Color::Black());
+    EXPECT_EQ(lit.vertices[48].packedColor, 0xff808080);
+    EXPECT_EQ(lit.vertices.back().Tint(), Color::Black());
     EXPECT_EQ(model->parts[1].material, Model::kGlow);
 }
 
@@ -95,12 +95,12 @@ TEST_F(ModelTest, VariationDiffersByCopyAndSeedButNotByRun) {
         Models::ReleaseUnused();
         std::vector<float> reds;
         const ModelPtr model =
-            Make("{plate: 1, color: teal, vary: {color: 0.2}, repeat: {count: 2}, seed: " + seed + "}");
-        for (const Vertex& vertex : model->parts[0].mesh.vertices) reds.push_back(vertex.color.r);
+            Make("{plate: 1, color: teal, vary: {color: 0.2}, repeat: {count: 8}, seed: " + seed + "}");
+        for (const Vertex& vertex : model->parts[0].mesh.vertices) reds.push_back(vertex.Tint().r);
         return reds;
     };
     const std::vector<float> first = shades("1");
-    EXPECT_NE(first.front(), first.back());
+    EXPECT_GT(std::set(first.begin(), first.end()).size(), 3u);
     EXPECT_EQ(first, shades("1"));
     EXPECT_NE(first, shades("2"));
 }
@@ -111,7 +111,7 @@ TEST_F(ModelTest, LettersFaceFrontAndKeepTheirHoles) {
     EXPECT_GT(Volume(*model), 0.1f * size.x * size.y);
     EXPECT_LT(Volume(*model), 0.5f * size.x * size.y);
     const ModelPtr flat = Make("{text: Wren 510}");
-    for (const Vertex& vertex : flat->parts.at(0).mesh.vertices) ASSERT_LT(vertex.normal.z, -0.99f);
+    for (const Vertex& vertex : flat->parts.at(0).mesh.vertices) ASSERT_LT(vertex.Normal().z, -0.99f);
 }
 
 TEST_F(ModelTest, BlendShapesMoveOnlyTheirOwnShape) {
@@ -125,7 +125,6 @@ TEST_F(ModelTest, BlendShapesMoveOnlyTheirOwnShape) {
 
 TEST_F(ModelTest, ModelsAreSharedUntilNobodyHoldsThem) {
     Assets::Define("models/test/things", "{cube: {box: 1}, tall: [{box: [1, 5, 1]}]}");
-    Models::Prepare(Yaml::Scalar("test/things#tall"));
     ModelPtr held = Models::Load("test/things#tall");
     const std::weak_ptr<const Model> dropped = Models::Load("test/things#cube");
     EXPECT_FLOAT_EQ(held->bounds.max.y, 5);
@@ -147,7 +146,6 @@ TEST_F(ModelTest, MistakesAreNamed) {
         {"test/loop", "contains itself"},
     };
     for (const auto& [yaml, message] : cases) {
-        Models::Prepare(Yaml::Parse(yaml));
         EXPECT_THAT([&] { Make(yaml); }, ThrowsMessage<AssetError>(HasSubstr(message))) << yaml;
     }
 }

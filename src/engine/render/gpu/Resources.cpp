@@ -11,6 +11,15 @@
 #include "engine/render/frame/OcclusionField.h"
 
 namespace engine::gpu {
+
+/// Long enough for a wall that was turned away or a close-up that was shut to come back.
+constexpr int kIdleFramesOfAMesh = 150;
+
+static void SetPackedAttribute(GLuint location, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, 4, type, /*normalized=*/GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
 namespace {
 
 void Upload(const Mesh& mesh, MeshBuffers& buffers) {
@@ -19,8 +28,8 @@ void Upload(const Mesh& mesh, MeshBuffers& buffers) {
     FillBuffer(GL_ARRAY_BUFFER, buffers.vertices, std::as_bytes(std::span(mesh.vertices)), GL_STATIC_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, std::as_bytes(std::span(mesh.indices)), GL_STATIC_DRAW);
     SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    SetAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-    SetAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+    SetPackedAttribute(1, GL_INT_2_10_10_10_REV, offsetof(Vertex, packedNormal));
+    SetPackedAttribute(2, GL_UNSIGNED_BYTE, offsetof(Vertex, packedColor));
 }
 
 /// Gives the bound texture its size and format.
@@ -74,6 +83,7 @@ MeshBuffers& Resources::Buffers(const std::shared_ptr<const Mesh>& mesh) {
         entry.copy.serial = ++meshSerial_;
         Upload(*mesh, entry.copy);
     }
+    entry.copy.idleFrames = 0;
     return entry.copy;
 }
 
@@ -94,8 +104,7 @@ GLuint Resources::TextureOf(const std::shared_ptr<Texture>& texture) {
     if (isFilmed && copy.target.Whole().IsEmpty()) return TextureOf(clear_);
     const GLuint id = isFilmed ? copy.target.Texture() : copy.uploaded.Id();
     BindTexture(kUploadUnit, id);
-    SetSampling(GL_TEXTURE_2D, texture->filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR,
-                texture->repeats);
+    SetSampling(GL_TEXTURE_2D, texture->filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR, texture->repeats);
     if (isFilmed) return id;
 
     const PixelRect written = texture->TakeWritten();
@@ -125,6 +134,9 @@ GLuint Resources::VolumeOf(const OcclusionUse* use) {
 
 void Resources::EndFrame() {
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
+    for (auto& [mesh, entry] : meshes_) {
+        if (++entry.copy.idleFrames > kIdleFramesOfAMesh) entry.original.reset();
+    }
     std::erase_if(meshes_, isOrphan);
     std::erase_if(textures_, isOrphan);
     std::erase_if(volumes_, [](const auto& entry) { return !entry.second.wasUsed; });

@@ -19,6 +19,7 @@ struct MeshBuffers {
 
     std::uint64_t serial = 0;  ///< No two meshes ever share one.
     int indexCount = 0;
+    int idleFrames = 0;
     GlBuffer vertices;
     GlBuffer indices;
     GlVertexArray layout;
