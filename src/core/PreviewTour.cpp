@@ -4,6 +4,7 @@
 #include "devtools/AudioSettings.h"
 #include "devtools/SettingsMenu.h"
 #include "engine/ui/Text.h"
+#include "items/balloons/PortraitTileMonologue.h"
 #include "ui/UIManager.h"
 #include "ui/buttons/ExtraButtons.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -54,6 +55,9 @@ void UtilityManager::BeginPreviewTurn() {
 void UtilityManager::StartPreviewMode() {
     BeginPreviewTurn();
     TutorialManager::Instance()->Abandon();
+    // A plain hide is ignored while the balloon is still coming in.
+    if (const auto monologue = UIManager::Instance()->TileMonologue(); monologue->isShowing)
+        monologue->ForceHide(/*withTween=*/true, 0);
     previewModeOn = true;
     previewWorldIndex = previewTileIndex = 0;
     After(kTourStartDelay, &UtilityManager::SetNextTile);
@@ -79,6 +83,8 @@ void UtilityManager::SetNextTile() {
     if (tile->coordinateObject->tileId < 0) return SetNextTile();
 
     TileMover& mover = *interactionManager->mover;
+    // Its loops would otherwise play on under those of every later tile.
+    mover.CurrentTileHandler->SetForDeparture();
     interactionManager->spawner->BuildTileWithEnvironment(mover.OtherTileHandler, tile, /*animated=*/false,
                                                           /*removeUnusedAssets=*/false);
     mover.ChangeTo(0);

@@ -39,7 +39,9 @@ void TeleportMenu::ClickedItem(int actionId) {
     if (current && current->TileData->index == destination->index) return;
 
     TutorialManager::Instance()->Abandon();
-    UIManager::Instance()->TileMonologue()->Hide();
+    // A plain hide is ignored while the balloon is still coming in.
+    if (const auto monologue = UIManager::Instance()->TileMonologue(); monologue->isShowing)
+        monologue->ForceHide(/*withTween=*/true, 0);
     _teleportDestination = destination;
     if (WorldsManager::Instance()->GetTilePool(destination)) return StartTeleportTransition();
 

@@ -7,6 +7,7 @@
 #include "support/GameSceneTest.h"
 #include "ui/UIManager.h"
 #include "ui/overlays/BorderFader.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {
@@ -101,10 +102,12 @@ TEST_F(GameStartTest, AnExhibitionWithoutShowcaseTilesStaysWhereItIs) {
     EXPECT_EQ(TileOnShow(), 901);
 }
 
-TEST_F(GameStartTest, TheAttractModeOffersNoMagnifier) {
+TEST_F(GameStartTest, TheAttractModeOffersNoMagnifierAndNoHints) {
     StartExhibition({{902}}, kPortrait);
+    TutorialManager::Instance()->StartTutorial();
     ASSERT_TRUE(StepUntil([] { return TileOnShow() == 902; }));
     EXPECT_FALSE(UIManager::Instance()->ZoomMenuButton->Object().IsActive());
+    EXPECT_FALSE(TutorialManager::Instance()->IsTutorialRunning());
 }
 
 TEST_F(GameStartTest, TheIntroKeepsTheGameOutsideAnExhibition) {

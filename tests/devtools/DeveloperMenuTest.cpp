@@ -50,7 +50,7 @@ protected:
 
     static void OpenMenu() {
         if (!ButtonIsInView()) Type("candle");
-        Hit(Key::Escape);
+        Ui().gameMenu->Open();
         StepSeconds(1);
         Tap(Place(Ui().gameMenu->devMenuButton->Object()).Center());
         ASSERT_TRUE(Menu().isOpen);
@@ -129,6 +129,15 @@ TEST_F(DeveloperMenuTest, TeleportsToListedWorldsLoadedOrNotAndEndsTheTutorial) 
     EXPECT_EQ(Save().house.phase, TutorialPhase::NONE);
 }
 
+TEST_F(DeveloperMenuTest, TheRiverDoesNotFetchBackWhoeverTeleportsOffIt) {
+    Start();
+    Choose({"Teleport", "Treehouse-out-campingsite"});
+    Settle();
+    Choose({"Teleport", "Cellar"});
+    Settle();
+    EXPECT_EQ(TileOnShow(), 904);
+}
+
 TEST_F(DeveloperMenuTest, GivesAnItemOnlyOnce) {
     Start();
     for (int time = 0; time < 2; ++time) {
@@ -187,7 +196,8 @@ TEST_F(DeveloperMenuTest, TheTourShowsEveryTileAndHandsTheGameBack) {
     EXPECT_FALSE(utility.GetCurrentTile()->IsArriving() || Rules().IsAllUIHidden.Check());
     Choose({"Teleport", "Attic"});
     Settle();
-    EXPECT_TRUE(Rules().CanUserDragRotateTile.Check());
+    EXPECT_TRUE(StepUntil([] { return Rules().CanUserDragRotateTile.Check(); }, 3));
+    EXPECT_THAT(AudioManager::Instance()->LoopingPaths(), testing::IsEmpty());
 }
 
 TEST_F(DeveloperMenuTest, AResetKeepsOnlyThePlace) {

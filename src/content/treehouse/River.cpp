@@ -2,6 +2,7 @@
 
 #include "content/treehouse/TreehouseMusic.h"
 #include "core/DataManager.h"
+#include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/localization/Language.h"
 #include "items/balloons/Balloon.h"
@@ -63,6 +64,10 @@ void RiverTile::ShowTileBalloon() {
 void RiverTile::OnTileMonologueEvent(ShowHideEvent event) {
     if (event != ShowHideEvent::OnHide) return;
     _tileMonologue->HandleEvent.Remove(this, &RiverTile::OnTileMonologueEvent);
+    // The developer menu has closed the text, and is taking the player somewhere else.
+    if (UtilityManager::Instance()->previewModeOn ||
+        InteractionManager::Instance()->spawner->GetQueuedTransitionsCount() > 0)
+        return;
     DriftTo(NextWorlRef);
     if (UpdateMusicParameters) {
         AudioManager::Instance()->UpdateMusicParameter(kTreehouseMusic, kTreehouseProgress, UpdateMusicProgression,

@@ -13,8 +13,10 @@
 #include "minigames/Minigame.h"
 #include "minigames/Minigames.h"
 #include "ui/UIManager.h"
+#include "ui/overlays/BathroomDoorStainFader.h"
 #include "ui/overlays/BorderFader.h"
 #include "ui/overlays/TransitionFade.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "world/InteractionManager.h"
 #include "world/transitions/TileMover.h"
 #include "world/transitions/WorldSpawner.h"
@@ -109,6 +111,8 @@ void ExpoBuildBehaviour::EnterIdleMode() {
 void ExpoBuildBehaviour::ShowOffTiles() {
     UIManager::Instance()->cutsceneIsPlaying = true;
     UtilityManager::Instance()->expoIdleMode = true;
+    // Each frame, since a visitor who left during the opening has a tutorial still to come.
+    TutorialManager::Instance()->Abandon();
     if (DetectInput()) {
         Scenes::Load("Intro");
         return Object().SetActive(false);
@@ -123,6 +127,8 @@ void ExpoBuildBehaviour::ShowOffTiles() {
 void ExpoBuildBehaviour::ShowNextTile() {
     lastIdleModeTileSwitch = Time::Now();
     q1 = q2 = false;
+    // A tile that is only on show does not clear the stain of the one before.
+    UIManager::Instance()->StainVignette->SetCurrent(0);
 
     std::vector<TileDataPtr> showcase;
     for (const TileID& allowed : allowedTileIds) {

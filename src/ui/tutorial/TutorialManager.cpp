@@ -87,6 +87,8 @@ void TutorialManager::StartTutorial() {
 void TutorialManager::Abandon() {
     phase = NONE;
     SavePhase(NONE);
+    // The bed's monologue, cut short, would otherwise start it as it closes.
+    SaveManager::Instance()->currentSaveData->house.hasTutorialStarted = true;
 }
 
 void TutorialManager::SavePhase(Phase saved) {
