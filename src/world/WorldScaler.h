@@ -15,6 +15,8 @@ public:
     static void Describe(Type<WorldScaler>& type);
 
     void OnStart() override { CenterObjects(); }
+    /// Follows a window that is resized.
+    void Update() override;
 
     void SetZoom(CameraZoomSettings newZoom);
     CameraZoomSettings GetZoom() const { return zoom; }
@@ -29,6 +31,7 @@ private:
     Ref<Camera> _camera;
     float _defaultSize = 0;
     Vec3 defaultPosition{0};
+    float framedAspect = 0;
     CameraZoomSettings zoom = CameraZoomSettings::DEFAULT;
 };
 

@@ -203,6 +203,15 @@ TEST_P(GameLayoutTest, PauseMenuAndTitleCardsFitInBothLanguages) {
     }
 }
 
+TEST_F(GameInterfaceTest, TheRoomKeepsItsShareOfANarrowerScreen) {
+    Start();
+    const auto corner = [] { return OnScreen({4, 0, -4}).x / Screen::Size().x; };
+    const float wide = corner();
+    Screen::SetSize({1024, 768});
+    Step(2);
+    EXPECT_NEAR(corner(), wide, 0.001f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, GameLayoutTest, testing::ValuesIn(kScreens));
 
 }  // namespace

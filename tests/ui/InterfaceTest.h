@@ -26,14 +26,22 @@ protected:
         }
     }
 
+    /// Within its rectangle, within the screen's width, and large enough to read.
+    static void ExpectFits(const Text& text) {
+        constexpr float kLeastPixels = 18;
+        EXPECT_FALSE(text.Overflows()) << text.text;
+        const Rect area = text.GetRect().ScreenRect();
+        EXPECT_GE(area.Min().x, 0) << text.text;
+        EXPECT_LE(area.Max().x, Screen::Width()) << text.text;
+        if (Screen::Size() != Vec2(kLandscape)) return;
+        const float least = std::ranges::min(text.Fitted().glyphs, {}, &PlacedGlyph::size).size;
+        EXPECT_GE(least * area.width / text.GetRect().Width(), kLeastPixels - 0.01f) << text.text;
+    }
+
     static void ExpectTextsFit() {
         Step(3);
         for (const auto& text : Scenes::FindComponents<Text>()) {
-            if (text->text.empty()) continue;
-            EXPECT_FALSE(text->Overflows()) << text->text;
-            const Rect area = text->GetRect().ScreenRect();
-            EXPECT_GE(area.Min().x, 0) << text->text;
-            EXPECT_LE(area.Max().x, Screen::Width()) << text->text;
+            if (!text->Fitted().glyphs.empty()) ExpectFits(*text);
         }
     }
 };

@@ -1,0 +1,275 @@
+#include "InterfaceTest.h"
+#include "core/localization/Language.h"
+#include "core/localization/LocalizedText.h"
+#include "core/platform/PlatformManager.h"
+#include "core/services/ServicesManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Frame.h"
+#include "engine/services/AchievementsScreen.h"
+#include "engine/ui/ScrollView.h"
+#include "foundation/pools/SingleObjectByIntPool.h"
+#include "items/Item.h"
+#include "items/authoring/InventoryCatalogue.h"
+#include "items/balloons/FloatingBalloons.h"
+#include "items/balloons/PortraitTileMonologue.h"
+#include "items/closeups/Container.h"
+#include "items/closeups/Layout.h"
+#include "items/closeups/LayoutItem.h"
+#include "items/inventory/InventoryButton.h"
+#include "items/modules/ModuleMonologue.h"
+#include "items/modules/ModuleZoom.h"
+#include "items/viewer/ObjectViewer.h"
+#include "items/zoom/PortraitZoomMenu.h"
+#include "ui/UIManager.h"
+#include "ui/acts/ActTitleUI.h"
+#include "ui/buttons/CloseButton.h"
+#include "ui/buttons/TextButton.h"
+#include "ui/overlays/TransitionFade.h"
+#include "world/WorldsManager.h"
+#include "world/data/WorldData.h"
+
+namespace game {
+namespace {
+
+using Words = std::shared_ptr<LocalizationItem>;
+
+/// Puts the game's own texts into the widgets that show them, with every world loaded beside a bare tile.
+class TextFitTest : public InterfaceTest, public testing::WithParamInterface<IVec2> {
+protected:
+    static constexpr int kHighItem = 90101, kCloseUp = 90102, kEyepiece = 25109;
+
+    void SetUp() override {
+        const auto worlds = WorldData::Load()->worlds;
+        DefineWorld("Study", "grid: 901\nentrances: [901]", {{901, R"(
+Tile: 901
+children:
+  - {use: items/says, with: {id: 90101, text: Main Menu.Loading}, model: {box: 1}, at: [-4, 4, 4]}
+  - {use: items/close-up, with: {id: 90102, text: Main Menu.Loading}, model: {box: 1}})"}});
+        StartIn("Study", GetParam());
+        for (const WorldObject& world : worlds) WorldsManager::Instance()->FinishLoading(world.name);
+    }
+
+    static UIManager& Ui() { return *UIManager::Instance(); }
+    static Ref<Item> ItemOf(int id) { return WorldsManager::Instance()->GetItemById(id); }
+    static Rect AreaOf(Component& widget) { return RectTransform::Of(widget.Object()).ScreenRect(); }
+
+    /// A few very long frames.
+    static void SkipMotion() {
+        for (int frame = 0; frame < 3; ++frame) Frame::Step(1, Renderer::SkipFrame);
+    }
+
+    /// Each page with those after it, so that the marks for "more" take their room.
+    static std::vector<Words> PagesOf(const std::set<std::string>& keys) {
+        std::vector<Words> pages;
+        for (const std::string& key : keys) {
+            const Words text = Language::GetItemOrKey(key);
+            for (auto page = text->values.begin(); page != text->values.end(); ++page) {
+                pages.push_back(
+                    std::make_shared<LocalizationItem>(key, TextType::None, std::vector(page, text->values.end())));
+            }
+        }
+        EXPECT_FALSE(pages.empty());
+        return pages;
+    }
+
+    static std::set<std::string> KeysOf(TextType type, std::string_view prefix = "") {
+        std::set<std::string> keys;
+        for (const Words& text : Language::GetItemsStartingWith(prefix)) {
+            if (text->textType == type) keys.insert(text->id);
+        }
+        return keys;
+    }
+
+    /// What tiles, items and the things in the bag say, stories aside.
+    static std::set<std::string> Remarks() {
+        std::set<std::string> keys = KeysOf(TextType::None, "General.");
+        for (const auto& module : Scenes::FindComponents<ModuleMonologue>(Inactive::Include)) keys.insert(module->id);
+        for (const Yaml& entry : InventoryCatalogue::ReadEntries()) {
+            if (const Yaml* key = entry.Find("text"); key && key->IsScalar()) keys.insert(key->AsString());
+        }
+        for (const std::string& story : KeysOf(TextType::Story)) keys.erase(story);
+        return keys;
+    }
+
+    /// Where the letters are, which may be less than the text's rectangle.
+    static Rect InkOf(Text& text) {
+        const Rect area = AreaOf(text);
+        const Vec2 size = text.Fitted().size * area.width / text.GetRect().Width();
+        const int align = static_cast<int>(text.align);
+        const Vec2 corner = area.Min() + (area.Max() - area.Min() - size) * Vec2(align % 3, 2 - align / 3) / 2.0f;
+        return Rect::FromMinMax(corner, corner + size);
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThan(glm::max(a.Min(), b.Min()) + 1.0f, glm::min(a.Max(), b.Max())));
+    }
+
+    static bool Encloses(const Rect& outer, const Rect& inner) {
+        return outer.Contains(inner.Min() + 1.0f) && outer.Contains(inner.Max() - 1.0f);
+    }
+
+    /// It fits on its card, the card on the screen, and it touches none of the `others`.
+    static void ExpectClear(Text& text, Component& card, std::vector<Component*> others = {}) {
+        ExpectFits(text);
+        EXPECT_TRUE(Encloses(AreaOf(card), InkOf(text))) << "off its card: " << text.text;
+        EXPECT_TRUE(Encloses(Rect::FromMinMax(Vec2(0), Screen::Size()), AreaOf(card))) << "off screen: " << text.text;
+        for (Component* other : others) {
+            if (!other->Object().IsActive()) continue;
+            EXPECT_FALSE(Overlap(InkOf(text), AreaOf(*other))) << other->Object().Path() << " covers: " << text.text;
+        }
+    }
+
+    static void ExpectClear(Balloon& balloon, const Words& page, std::vector<Component*> others = {}) {
+        SkipMotion();
+        ASSERT_TRUE(balloon.isShowing);
+        ASSERT_EQ(balloon.text(), page->values.front());
+        others.push_back(balloon.textButton.Get());
+        ExpectClear(*balloon.UItext, balloon, others);
+    }
+
+public:
+    static void Stories() {
+        // A tile tells its texts in this balloon whatever their type.
+        std::set<std::string> keys = KeysOf(TextType::Story);
+        keys.merge(Remarks());
+        for (const Words& page : PagesOf(keys)) {
+            const Ref<Balloon> balloon = Ui().ShowTileMonologue(page, /*preventShowHideEvent=*/true);
+            ExpectClear(*balloon, page);
+            balloon->ForceHide(/*withTween=*/false, 0);
+        }
+    }
+
+    static void Balloons() {
+        FloatingBalloons& floating = *Ui().floatingBalloon;
+        Balloon& balloon = PlatformManager::IsPortrait() ? *floating.PortraitBalloon : *floating.LandscapeBalloon;
+        for (const Words& page : PagesOf(Remarks())) {
+            floating.Show(ItemOf(kHighItem), page, /*hideAutomatically=*/false);
+            ExpectClear(balloon, page);
+            floating.ForceHide();
+            SkipMotion();
+        }
+    }
+
+    static void CloseUps() { PlatformManager::IsPortrait() ? PortraitCloseUps() : LandscapeCloseUps(); }
+
+    static void PortraitCloseUps() {
+        PortraitZoomMenu& menu = *Ui().PortraitZoomMenu;
+        const auto module = ItemOf(kCloseUp)->Mods().GetFirstValid<ModuleMonologue>();
+        menu.Show(ItemOf(kCloseUp), /*useTween=*/false);
+        for (const std::string& key : Remarks()) {
+            module->id = key;
+            for (const std::string& page : Language::GetItem(key)->values) {
+                SkipMotion();
+                if (menu.ZoomText->text != page) menu.GoToNextText();
+                SkipMotion();
+                ASSERT_EQ(menu.ZoomText->text, page);
+                ExpectClear(*menu.ZoomText, *menu.TextScrollRect, {Ui().GeneralCloseButton.Get()});
+            }
+        }
+        menu.Close(/*useTween=*/false);
+    }
+
+    /// The room for a balloon depends on the slot, so each text goes into its own.
+    static void LandscapeCloseUps() {
+        int slots = 0;
+        for (const auto& zoom : Scenes::FindComponents<ModuleZoom>(Inactive::Include)) {
+            std::set<std::string> keys;
+            for (const auto& module : zoom->item->allModules.monologueModules) {
+                if (module->Localization()->textType != TextType::Story) keys.insert(module->id);
+            }
+            if (keys.empty()) continue;
+            const Ref<Layout> layout = WorldsManager::Instance()->GetLayoutById(zoom->tile->tileId);
+            Container& slot = *layout->GetContainer(zoom->moduleId);
+            layout->Activate(&Ui().layoutsParent->Object(), Vec2(0), /*setAsActive=*/true);
+            slot.Object().SetActive(true);
+            for (const Words& page : PagesOf(keys)) {
+                slot.balloon->SetLocalizationItem(page);
+                slot.SetPositions(/*zoomNotDetail=*/true);
+                slot.balloon->Show();
+                std::vector<Component*> others{Ui().MenuButton.Get(), Ui().InventoryButton.Get()};
+                // Three windows on a side leave no gap, and there a balloon lies over a neighbour.
+                for (const auto& window : layout->containers) {
+                    if (window->rectTrans->Height() > 300) others.push_back(window.Get());
+                }
+                ExpectClear(*slot.balloon, page, others);
+                slot.balloon->ForceHide(/*withTween=*/false, 0);
+            }
+            ++slots;
+        }
+        EXPECT_GT(slots, 1);
+    }
+
+    static void Viewer() {
+        ObjectViewer& viewer = *Ui().objectViewer;
+        viewer.AddObject(SingleObjectByIntPool::Instance()->GetObjectById<LayoutItem>(kViewerPool, kEyepiece));
+        viewer.Show();
+        for (const Words& page : PagesOf(Remarks())) {
+            viewer.UpdateText(page);
+            SkipMotion();
+            ExpectClear(*viewer.text, RectTransform::Of(*viewer.Object().FindBelow("Card")),
+                        {Ui().GeneralCloseButton.Get()});
+        }
+        viewer.HideImmediately();
+    }
+
+    static void Epigraphs() {
+        TransitionFade& fade = *Ui().transitionFade;
+        fade.Object().SetActive(true);
+        for (const Words& page : PagesOf(KeysOf(TextType::Transition))) {
+            fade.SetText(page->values.front());
+            ExpectClear(*fade.textArea, *fade.textArea);
+        }
+        fade.Object().SetActive(false);
+    }
+
+    static void TitleCards() {
+        ActTitleUI& card = *Ui().actTitleUI;
+        for (const std::string& key : KeysOf(TextType::None, "Acts.")) {
+            card.Prepare(CameraZoomSettings::DEFAULT, /*useGradient=*/true, key, /*zoomsFirst=*/false);
+            Step();
+            for (const auto& text : card.Object().GetAllInChildren<Text>()) ExpectClear(*text, *text);
+        }
+        card.InstantHide();
+    }
+
+    static void Achievements() {
+        ServicesManager::Instance()->ShowAchievementsUI();
+        SkipMotion();
+        const auto texts = Scenes::FindObject("Rows")->GetAllInChildren<Text>();
+        EXPECT_EQ(texts.size(), 2 * KeysOf(TextType::None, "Achievement.").size());
+        for (const auto& text : texts) ExpectFits(*text);
+        AchievementsScreen::Close();
+    }
+
+    static void TutorialCaptions() {
+        const auto captions = Scenes::FindObject("Tutorial")->GetAllInChildren<LocalizedText>(Inactive::Include);
+        EXPECT_FALSE(captions.empty());
+        for (const auto& caption : captions) {
+            caption->LocalizeText(caption->keyValue);
+            Text& text = caption->Object().Require<Text>();
+            ExpectClear(text, text, {Ui().MenuButton.Get()});
+        }
+    }
+};
+
+TEST_P(TextFitTest, EveryTextFitsItsWidgetInBothLanguages) {
+    const std::pair<const char*, void (*)()> widgets[] = {
+        {"stories", Stories},           {"balloons", Balloons},
+        {"close-ups", CloseUps},        {"viewer", Viewer},
+        {"epigraphs", Epigraphs},       {"title cards", TitleCards},
+        {"achievements", Achievements}, {"tutorial", TutorialCaptions},
+    };
+    for (const LanguageCode language : Language::GetLanguages()) {
+        Language::SwitchLanguage(language);
+        for (const auto& [name, check] : widgets) {
+            SCOPED_TRACE(name);
+            check();
+            SkipMotion();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextFitTest, testing::ValuesIn(kScreens));
+
+}  // namespace
+}  // namespace game
