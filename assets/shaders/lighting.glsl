@@ -1,18 +1,19 @@
 // The light of the scale models, for fragment shaders on models: sky, key, two lamps, shadow and occlusion.
 #include "flat.glsl"
 
-in vec3 v_normal;
+flat in vec3 v_normal;
 in vec4 v_albedo;  // v_color in linear colour.
-in vec3 v_ambient;
-in float v_facing;
+flat in vec3 v_ambient;
+flat in float v_facing;
 in vec3 v_shadow;
 in vec3 v_occlusion;
 
 uniform vec3 u_keyColor;
 uniform vec4 u_lampPlaces[2];  // Position and 1 / range.
 uniform vec3 u_lampColors[2];
-uniform lowp sampler2DShadow u_shadowMap;
-uniform lowp sampler3D u_occlusion;
+uniform highp sampler2DShadow u_shadowMap;
+uniform highp usampler3D u_occlusion;  // Each texel is a square of four cells, a byte each.
+uniform vec3 u_occlusionEnd;
 
 uniform vec3 u_emission;
 
@@ -24,6 +25,20 @@ vec3 LampLight(vec4 place, vec3 color) {
     return color * (reach * reach * (0.3 + 0.7 * max(dot(v_normal, toLamp) * inverse, 0.0)));
 }
 
+vec4 OcclusionSquare(ivec3 cell) {
+    int bytes = int(texelFetch(u_occlusion, cell, 0).r);
+    return vec4(ivec4(bytes, bytes >> 8, bytes >> 16, bytes >> 24) & 255);
+}
+
+float Occlusion() {
+    vec3 place = clamp(v_occlusion, vec3(0), u_occlusionEnd);
+    ivec3 cell = ivec3(place);
+    vec3 share = place - vec3(cell);
+    vec4 square = mix(OcclusionSquare(cell), OcclusionSquare(cell + ivec3(0, 0, 1)), share.z);
+    vec2 row = mix(square.xy, square.zw, share.y);
+    return mix(row.x, row.y, share.x) * (1.0 / 255.0);
+}
+
 // Rolls off everything above 0.75, so that bright colours keep their hue.
 vec3 Shoulder(vec3 c) {
     vec3 over = max(c - 0.75, 0.0);
@@ -32,7 +47,7 @@ vec3 Shoulder(vec3 c) {
 
 // The finished, premultiplied colour of a surface with this linear albedo and straight alpha.
 vec4 Shade(vec4 albedo) {
-    float open = clamp(1.12 - 1.75 * textureLod(u_occlusion, v_occlusion, 0.0).r, 0.25, 1.0);
+    float open = clamp(1.12 - 1.75 * Occlusion(), 0.25, 1.0);
     float lit = textureLod(u_shadowMap, v_shadow, 0.0);
     vec3 lamps = LampLight(u_lampPlaces[0], u_lampColors[0]) + LampLight(u_lampPlaces[1], u_lampColors[1]);
     vec3 light = v_ambient * open + u_keyColor * (v_facing * lit * (0.7 + 0.3 * open)) + lamps;

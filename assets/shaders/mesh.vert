@@ -27,10 +27,10 @@ out vec4 v_color;
 out vec4 v_extra;
 out vec3 v_world;
 
-out vec3 v_normal;
+flat out vec3 v_normal;
 out vec4 v_albedo;
-out vec3 v_ambient;
-out float v_facing;
+flat out vec3 v_ambient;
+flat out float v_facing;
 out vec3 v_shadow;
 out vec3 v_occlusion;
 

@@ -1,18 +1,18 @@
 // Runs the real game on its heaviest tile as fast as it can, until it is ended.
 #include <unistd.h>
 
+#include "HeaviestTile.h"
 #include "Play.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Assets.h"
 #include "engine/host/CommandLine.h"
 #include "engine/host/Host.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/SceneLoader.h"
+#include "items/balloons/Balloon.h"
 #include "world/InteractionManager.h"
 #include "world/data/WorldData.h"
-#include "world/tiles/Tile.h"
 #include "world/transitions/TileMover.h"
 #include "world/transitions/TileRotation.h"
 
@@ -22,33 +22,6 @@ namespace {
 
 /// Not a divisor of a quarter turn, so that every stage of the walls' fading is met.
 constexpr float kDegreesPerFrame = 1.7f;
-
-std::size_t CountTriangles(const SceneObject& tile) {
-    std::size_t triangles = 0;
-    for (const Ref<MeshRenderer> renderer : tile.GetAllInChildren<MeshRenderer>()) {
-        const ModelPtr model = renderer->GetModel();
-        if (!model) continue;
-        for (const Model::Part& part : model->parts) triangles += part.mesh.indices.size() / 3;
-    }
-    return triangles;
-}
-
-int FindHeaviestTile(const WorldData& data) {
-    std::pair<std::size_t, int> heaviest;
-    // A copy, because unloading everything empties the catalogue.
-    const std::vector<SceneEntry> catalogue = Scenes::Catalogue();
-    for (const SceneEntry& entry : catalogue) {
-        if (std::ranges::find(data.worlds, entry.name, &WorldObject::name) == data.worlds.end()) continue;
-        for (const Ref<Tile> tile :
-             Scenes::LoadDormant(entry).Roots().front()->GetAllInChildren<Tile>(Inactive::Include)) {
-            heaviest = std::max(heaviest, {CountTriangles(tile->Object()), tile->tileId});
-        }
-        Scenes::UnloadAll();
-        Scenes::ReleaseUnusedResources();
-    }
-    fmt::print("The heaviest tile is {}, with {} triangles.\n", heaviest.second, heaviest.first);
-    return heaviest.second;
-}
 
 /// Continues a made-up game that stands on the tile.
 void StartOn(int tileId, const WorldData& data) {
@@ -66,6 +39,16 @@ void StartOn(int tileId, const WorldData& data) {
     Scenes::CompleteRequests();
 }
 
+/// Gets past the opening fade and the tile's first text: a player cannot turn it before then either.
+void SkipArrival() {
+    for (int step = 0; step < 120; ++step) {
+        Frame::Step(0.1f, Renderer::SkipFrame);
+        for (const Ref<Balloon> balloon : Scenes::FindComponents<Balloon>()) {
+            if (balloon->isShowing && balloon->IsShowHideReady) balloon->Proceed();
+        }
+    }
+}
+
 void Turn() {
     TileRotation& rotator = *InteractionManager::Instance()->mover->rotator;
     rotator.SetRotatedAngle(Repeat(rotator.RotatedAngle() + kDegreesPerFrame, 360));
@@ -77,10 +60,11 @@ int Run(const std::string& mode, int tileId) {
     {
         Host host({.title = "Dunmarrowfell bench", .dataDir = dataDir, .benchmark = true});
         const auto data = WorldData::Load();
-        StartOn(tileId != 0 ? tileId : FindHeaviestTile(*data), *data);
+        StartOn(tileId != 0 ? tileId : bench::HeaviestTile(), *data);
 
-        // Past the fade that opens the game, which is no part of what is measured.
-        for (int step = 0; step < 100; ++step) Frame::Step(0.05f, Renderer::SkipFrame);
+        SkipArrival();
+        // Now as well, since whatever measures this program may end it with a signal that cannot be caught.
+        std::filesystem::remove_all(dataDir);
         while (host.Step()) {
             if (mode == "turn") Turn();
         }

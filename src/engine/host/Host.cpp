@@ -26,6 +26,9 @@ namespace {
 /// A longer frame slows the game down instead of skipping what happens in it.
 constexpr float kLongestFrame = 0.1f;
 constexpr int kHiddenFrameRate = 15;
+/// The pace once nothing has happened for so many frames, as in the pause menu.
+constexpr int kRestingFrameRate = 30;
+constexpr int kFramesBeforeRest = 60;
 
 }  // namespace
 
@@ -67,8 +70,9 @@ bool Host::Step() {
 
     Frame::Step(seconds, [this] {
         if (paused_) return Renderer::SkipFrame();
-        Renderer::DrawFrame(window_->Picture());
-        window_->Present();
+        const bool changed = Renderer::DrawFrame(window_->Picture());
+        if (changed || benchmark_) window_->Present();
+        restingFrames_ = changed ? 0 : std::min(restingFrames_ + 1, kFramesBeforeRest);
     });
 
     window_->ShowCursor(Application::Cursor());
@@ -80,17 +84,19 @@ bool Host::Step() {
 
 float Host::AwaitFrame() {
     // Where the driver ignores vsync, this keeps the pace. It aims a little short, so as never to miss a real one.
-    const std::chrono::duration<float> shortest(
-        0.95f / static_cast<float>(paused_ ? kHiddenFrameRate : window_->RefreshRate()));
+    const int visibleRate = restingFrames_ == kFramesBeforeRest ? kRestingFrameRate : window_->RefreshRate();
+    const std::chrono::duration<float> shortest(0.95f / static_cast<float>(paused_ ? kHiddenFrameRate : visibleRate));
     if (!benchmark_) std::this_thread::sleep_for(shortest - (Clock::now() - frameBegan_));
     const Clock::time_point previous = std::exchange(frameBegan_, Clock::now());
     return std::min(std::chrono::duration<float>(frameBegan_ - previous).count(), kLongestFrame);
 }
 
 void Host::Handle(const SDL_Event& event) {
+    restingFrames_ = 0;
     // SDL also reports SIGINT and SIGTERM as this.
     if (event.type == SDL_QUIT) return Application::Quit();
     if (event.type != SDL_WINDOWEVENT) return FeedInput(event, *window_);
+    Renderer::ForgetScreen();
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);
     if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(false);
 }

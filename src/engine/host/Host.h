@@ -48,6 +48,8 @@ private:
     std::unique_ptr<Window> window_;
     Clock::time_point frameBegan_;
     bool benchmark_;
+    /// Since the picture last changed or the player last did anything.
+    int restingFrames_ = 0;
     bool focused_ = true;
     bool paused_ = false;
     bool keepsAwake_ = true;

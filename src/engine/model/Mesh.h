@@ -34,6 +34,8 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
     /// So many of the first indices belong to closed shapes. The rest are lettering and decals, which have no volume.
     std::size_t solidIndexCount = 0;
+    /// So many of those are covered by other shapes and not drawn; what still shows of them follows with the decals.
+    std::size_t hiddenIndexCount = 0;
     /// Every mesh of a model lists the same blend shapes in the same order.
     std::vector<BlendShape> blendShapes;
     Bounds bounds;

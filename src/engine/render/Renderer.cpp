@@ -1,7 +1,8 @@
 #include "engine/render/Renderer.h"
 
-#include <cstdlib>
 #include <epoxy/gl.h>
+#include <malloc.h>
+#include <cstdlib>
 
 #include <stdexcept>
 
@@ -19,6 +20,8 @@ namespace engine {
 namespace {
 
 constexpr int kLeastVersion = 30;
+constexpr int kLargestHeapBlock = 4 << 20;
+constexpr int kMostSpareHeap = 24 << 20;
 
 /// None without OpenGL.
 std::unique_ptr<gpu::Painter> painter;
@@ -44,7 +47,7 @@ void WithHooks(const Camera& camera, Work work) {
 }
 
 void DevelopTextures() {
-    for (const View& view : std::exchange(undeveloped, {})) painter->Paint(view);
+    for (View& view : std::exchange(undeveloped, {})) painter->Paint(std::move(view));
 }
 
 bool HidesEarlierCameras(Ref<Camera> camera) {
@@ -72,7 +75,7 @@ void DrawOverlays() {
         if (!canvas->IsOverlay()) continue;
         FlatItem overlay;
         Guarded(nullptr, [&] { canvas->CollectBatches(overlay.batches, painter->PixelScale()); });
-        painter->PaintOverlay(overlay);
+        painter->PaintOverlay(std::move(overlay));
     }
 }
 
@@ -81,6 +84,11 @@ void DrawOverlays() {
 ON_STARTUP {
     // Mesa's software renderer has a short cut for frames of plain rectangles that darkens whole blocks of pixels.
     setenv("LP_PERF", "no_rast_linear", /*overwrite=*/0);
+
+    // It also allocates and frees megabytes in every frame. Handing them back to the system each time would cost more
+    // than transforming all the vertices.
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, kMostSpareHeap);
 }
 
 ON_STARTUP {
@@ -105,14 +113,22 @@ bool Renderer::IsInitialised() {
     return painter != nullptr;
 }
 
-void Renderer::DrawFrame(PixelRect area) {
-    if (!painter || area.IsEmpty()) return SkipFrame();
+bool Renderer::DrawFrame(PixelRect area) {
+    if (!painter || area.IsEmpty()) {
+        SkipFrame();
+        return false;
+    }
     painter->BeginFrame(area);
     DrawCameras();
     DrawOverlays();
-    painter->EndFrame();
+    const bool changed = painter->EndFrame();
     if (drewLastFrame) OcclusionVolume::PrepareNext();
     drewLastFrame = true;
+    return changed;
+}
+
+void Renderer::ForgetScreen() {
+    if (painter) painter->ForgetScreen();
 }
 
 void Renderer::SkipFrame() {

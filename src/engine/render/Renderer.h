@@ -22,7 +22,11 @@ public:
     static bool IsInitialised();
 
     /// Draws into `area` of the default framebuffer, which stands for the game's whole screen, with black around it.
-    static void DrawFrame(PixelRect area);
+    /// False when the picture is the same as before: then there is nothing to present.
+    static bool DrawFrame(PixelRect area);
+
+    /// Call when the window may have lost its picture.
+    static void ForgetScreen();
 
     /// Runs the cameras' hooks and draws nothing. What a camera films into a texture is drawn with the next drawn
     /// frame.

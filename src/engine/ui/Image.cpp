@@ -37,6 +37,7 @@ void Image::Describe(Type<Image>& type) {
         .Field("shadow", &Image::shadow)
         .Field("shadowColor", &Image::shadowColor)
         .Field("fade", &Image::fade)
+        .Field("hole", &Image::hole)
         .Field("fillAmount", &Image::fillAmount)
         .Field("fillFrom", &Image::fillFrom);
 }
@@ -63,6 +64,8 @@ void Image::PaintShape(Painter& painter, const Rect& rect, Color tint) const {
     }
     if (stroke > 0) {
         painter.DrawOutline(box, stroke, tint);
+    } else if (hole > 0) {
+        painter.DrawAroundHole(rect, hole, tint);
     } else {
         painter.DrawBox(box, tint, fade);
     }

@@ -28,6 +28,9 @@ public:
     Color shadowColor{0.04f, 0.05f, 0.1f, 0.33f};
     /// The opacity of a box at its top and at its bottom edge.
     Vec2 fade{1, 1};
+    /// Above 0, a plain box leaves out an oval of this share of its size. The edge is rough: this is for sparing a dear
+    /// material the part where it is transparent anyway.
+    float hole = 0;
     float fillAmount = 1;
     FillFrom fillFrom = FillFrom::Left;
 

@@ -3,12 +3,15 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
 constexpr const char* CurrentVariableName = "_Current";
 constexpr const char* AspectRatioVariableName = "_AspectRatio";
 constexpr float kWidestFrame = 0.76f;
+/// The share of the picture that the stain shader leaves dry while it is a frame.
+constexpr float kDryMiddle = 0.74f;
 
 void BathroomDoorStainFader::StainMaterial::Describe(Type<StainMaterial>& type) {
     type.Field("material", &StainMaterial::material)
@@ -34,6 +37,8 @@ void BathroomDoorStainFader::SetCurrent(float value) {
         stain.material->SetFloat(AspectRatioVariableName, Screen::Aspect());
     }
     if (framingCamera) Object().Require<Canvas>().SetWorldCamera(value > kWidestFrame ? coveringCamera : framingCamera);
+    for (const Ref<Image> water : Object().GetAllInChildren<Image>(Inactive::Include))
+        water->hole = value > kWidestFrame ? 0 : kDryMiddle;
     Object().SetActive(value != 0);
 }
 

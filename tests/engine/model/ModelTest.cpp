@@ -61,6 +61,31 @@ TEST_F(ModelTest, CuttingAHollowShapeLeavesItsHollowOpen) {
     EXPECT_NEAR(topArea, 12, 1e-3f);
 }
 
+TEST_F(ModelTest, OnlyWhatOpaqueShapesCoverIsLeftUndrawn) {
+    const auto drawnArea = [](const Model& model) {
+        float area = 0;
+        for (const auto& [material, mesh] : model.parts) {
+            const auto corner = [&](size_t i) { return mesh.vertices[mesh.indices[i]].position; };
+            for (size_t i = mesh.hiddenIndexCount; i < mesh.indices.size(); i += 3)
+                area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        }
+        return area;
+    };
+    const std::pair<const char*, float> besideACubeOfFour[] = {
+        {"box: 1, at: [0, 1, 0]", 96},                     // inside it
+        {"box: 1, at: [0, 3, 0]", 97},                     // flush with its top
+        {"box: 1, at: [0, 4, 0]", 101},                    // standing on it
+        {"box: 3, at: [0, 4, 0]", 132},                    // covering most of its top
+        {"box: 9, at: [0, -1, 0], material: glass", 582},  // around it, but clear
+        {"box: 1, blend: {out: {at: [0, 9, 0]}}", 102},    // able to leave it
+    };
+    for (const auto& [shape, area] : besideACubeOfFour) {
+        const ModelPtr model = Make(fmt::format("[{{box: 4, chamfer: 0}}, {{chamfer: 0, {}}}]", shape));
+        EXPECT_NEAR(drawnArea(*model), area, 0.05f) << shape;
+    }
+    EXPECT_NEAR(Volume(*Make("[{box: 4, chamfer: 0}, {box: 3, chamfer: 0, at: [0, 4, 0]}]")), 91, 0.01f);
+}
+
 TEST_F(ModelTest, PlacesShapesAsWritten) {
     const std::pair<const char*, Bounds> cases[] = {
         {"{box: [2, 1, 4], rotate: 90, at: [1, 0, 0]}", {{-1, 0, -1}, {3, 1, 1}}},

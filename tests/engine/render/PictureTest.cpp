@@ -19,7 +19,8 @@ namespace {
 constexpr int kSize = 200;
 
 MATCHER_P3(IsColor, r, g, b, "") {
-    return glm::all(glm::lessThanEqual(glm::abs(glm::ivec3(arg[0], arg[1], arg[2]) - glm::ivec3(r, g, b)), glm::ivec3(2)));
+    return glm::all(
+        glm::lessThanEqual(glm::abs(glm::ivec3(arg[0], arg[1], arg[2]) - glm::ivec3(r, g, b)), glm::ivec3(2)));
 }
 
 /// One square of a canvas.
@@ -54,9 +55,15 @@ protected:
     PictureTest() { Screen::SetSize({kSize, kSize}); }
     ~PictureTest() override { Screen::SetSize({1280, 720}); }
 
-    void Draw() {
-        Frame::Step(kFrameTime, [&] { Renderer::DrawFrame(context.Area()); });
+    bool Draw() {
+        bool changed = false;
+        Frame::Step(kFrameTime, [&] { changed = Renderer::DrawFrame(context.Area()); });
         shot = Renderer::TakeScreenshot();
+        return changed;
+    }
+
+    void DrawUntilUnchanged() {
+        for (int frame = 0; Draw(); ++frame) ASSERT_LT(frame, 5) << "a picture at rest is drawn over and over";
     }
 
     std::array<int, 3> At(Vec3 world) const {
@@ -151,17 +158,34 @@ TEST_F(PictureTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
     crate.Require<MeshRenderer>().occludes = false;
     SceneObject& lamp = Build("{at: [2, 1, 0], Light: {kind: Lamp, range: 2}}");
     SceneObject& line = Build("LineRenderer: {positions: [[-2, 1, -2], [0, 1, -2], [0, 2, -2]], width: 0.1}");
+    Card& card = Build("{at: [90, 90, 0], scale: 30}").Add<Card>();
+    card.overlay = true;
+    card.color = {0, 1, 0, 0.5f};
     const std::vector<Action> changes = {
-        [&] { crate.SetLocalPosition({-0.4f, 0.5f, -1}); },
+        [&] {
+            card.Object().SetLocalPosition({30, 110, 0});
+        },
+        [&] { camera.backgroundColor = Color::White(); },
+        [&] {
+            crate.SetLocalPosition({-0.4f, 0.5f, -1});
+        },
         [&] { crate.Require<MeshRenderer>().castShadows = false; },
         [&] { crate.Require<MeshRenderer>().OwnMaterial()->SetFloat("_Grayness", 1); },
         [&] { lamp.Require<Light>().intensity = 3; },
-        [&] { line.SetLocalPosition({-2.5f, 0, -1}); },
+        [&] {
+            line.SetLocalPosition({-2.5f, 0, -1});
+        },
         [&] { line.SetActive(false); },
-        [&] { Material::Load("Wall0")->SetColor({1, 1, 1, 0.4f}); },
-        [&] { room.Rotate({0, 20, 0}); },
+        [&] {
+            Material::Load("Wall0")->SetColor({1, 1, 1, 0.4f});
+        },
+        [&] {
+            room.Rotate({0, 20, 0});
+        },
+        [&] { card.Object().SetActive(false); },
+        [&] { room.SetActive(false); },
     };
-    Draw();
+    DrawUntilUnchanged();
     for (std::size_t i = 0; i < changes.size(); ++i) {
         const auto before = shot.pixels;
         changes[i]();
@@ -169,7 +193,7 @@ TEST_F(PictureTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
         const auto patched = shot.pixels;
         Renderer::Shutdown();
         Renderer::Initialise();
-        Draw();
+        DrawUntilUnchanged();
         EXPECT_TRUE(patched != before) << "change " << i;
         EXPECT_TRUE(patched == shot.pixels) << "change " << i;
     }
@@ -177,7 +201,8 @@ TEST_F(PictureTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
 
 TEST_F(PictureTest, ATextureKeepsWhatWasFilmedInAFrameThatWasNotDrawn) {
     SceneObject& subject = Cube("ff0000", "at: [100, 1, 0]");
-    Camera& film = Build("{at: [100, 0, -20], Camera: {orthographicSize: 2, targetTexture: [32, 32]}}").Require<Camera>();
+    Camera& film =
+        Build("{at: [100, 0, -20], Camera: {orthographicSize: 2, targetTexture: [32, 32]}}").Require<Camera>();
     Build("scale: 8").Add<Card>().texture = film.targetTexture;
     Step();
     film.SetEnabled(false);
@@ -188,6 +213,18 @@ TEST_F(PictureTest, ATextureKeepsWhatWasFilmedInAFrameThatWasNotDrawn) {
         EXPECT_THAT(At({0, 2, 0}), IsColor(255, 0, 0));
         EXPECT_THAT(At({0, -2, 0}), IsColor(0, 0, 0));
     }
+}
+
+TEST_F(PictureTest, AFilmedTextureRestsWithItsSubjectAndFollowsIt) {
+    SceneObject& subject = Cube("ff0000", "at: [100, 1, 0]");
+    Camera& film =
+        Build("{at: [100, 0, -20], Camera: {orthographicSize: 2, targetTexture: [32, 32]}}").Require<Camera>();
+    Build("scale: 8").Add<Card>().texture = film.targetTexture;
+    DrawUntilUnchanged();
+    subject.SetLocalPosition({100, -1, 0});
+    EXPECT_TRUE(Draw());
+    EXPECT_THAT(At({0, 2, 0}), IsColor(0, 0, 0));
+    EXPECT_THAT(At({0, -2, 0}), IsColor(255, 0, 0));
 }
 
 TEST_F(PictureTest, CanvasesSortWithModelsAndOverlaysComeLast) {

@@ -10,6 +10,8 @@ namespace {
 constexpr float kTurn = 2 * kPi;
 /// A chamfer takes at most this share of a box's thinnest side.
 constexpr float kLargestChamfer = 0.45f;
+/// Below this share of the longest side it is far thinner than a pixel, and yet its long slivers are dear to draw.
+constexpr float kFinestChamfer = 0.001f;
 
 /// Adds a face of a convex shape around the origin, whichever way its corners were listed.
 void AddOutward(Solid& solid, Face face) {
@@ -53,6 +55,7 @@ Solid Icosahedron() {
 Solid MakeBox(Vec3 size, float chamfer, Vec2 taper) {
     const Vec3 half = size / 2.f;
     chamfer = std::min(chamfer, kLargestChamfer * std::min({size.x, size.y, size.z}));
+    if (chamfer < kFinestChamfer * std::max({size.x, size.y, size.z})) chamfer = 0;
 
     // Each corner of the box is three points, one on each of the sides that meet there.
     const auto point = [&](Vec3 signs, int side) {

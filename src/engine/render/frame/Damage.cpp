@@ -42,11 +42,13 @@ std::vector<PixelRect> NewGround(const PixelRect& outer, const PixelRect& known)
 
 }  // namespace
 
-std::vector<PixelRect> Damage::Update(std::uint64_t setting, const PixelRect& whole, std::vector<Mark> marks) {
+std::vector<PixelRect> Damage::Update(std::uint64_t setting, const PixelRect& whole, std::vector<Mark> marks,
+                                      std::vector<PixelRect> spoiled) {
     std::ranges::sort(marks, Before);
-    std::vector<PixelRect> spoiled = {whole};
-    if (setting_ == setting) {
-        spoiled = NewGround(whole, whole_);
+    if (setting_ != setting) {
+        spoiled = {whole};
+    } else {
+        std::ranges::copy(NewGround(whole, whole_), std::back_inserter(spoiled));
         std::vector<Mark> changed;
         std::ranges::set_symmetric_difference(marks, marks_, std::back_inserter(changed), Before);
         for (const Mark& mark : changed) spoiled.push_back(mark.rect.Intersection(whole));

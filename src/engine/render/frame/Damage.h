@@ -17,8 +17,10 @@ public:
         PixelRect rect;
     };
 
-    /// Gives a few disjoint rectangles to draw again. A new `setting` (camera, light, size) spoils all of `whole`.
-    std::vector<PixelRect> Update(std::uint64_t setting, const PixelRect& whole, std::vector<Mark> marks);
+    /// Gives a few disjoint rectangles to draw again. A new `setting` (camera, light, size) spoils all of `whole`;
+    /// `spoiled` is what the caller knows to be out of date besides.
+    std::vector<PixelRect> Update(std::uint64_t setting, const PixelRect& whole, std::vector<Mark> marks,
+                                  std::vector<PixelRect> spoiled = {});
 
 private:
     std::optional<std::uint64_t> setting_;

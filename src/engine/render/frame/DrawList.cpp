@@ -70,7 +70,7 @@ void DrawList::AddCanvases(const View& view) {
         if (i >= first && i < end) {
             AddTransparent(layers[i].entries);
         } else {
-            for (const Entry& entry : layers[i].entries) (i < first ? behind : inFront).push_back(entry.batch);
+            for (const Entry& entry : layers[i].entries) (i < first ? behind : inFront).push_back(entry);
         }
     }
 }

@@ -24,13 +24,13 @@ struct DrawList {
     /// It points into `view`.
     explicit DrawList(const View& view);
 
-    std::vector<const FlatBatch*> behind;
+    Entries behind;
     Entries solid;
     /// Fading models hide what is transparent behind them until they are half gone.
     Entries fadingStrong;
     Entries transparent;
     Entries fadingFaint;
-    std::vector<const FlatBatch*> inFront;
+    Entries inFront;
 
     /// Of everything in the picture.
     Extent extent;

@@ -67,19 +67,21 @@ std::vector<std::uint8_t> OcclusionField::Mix(std::span<const std::uint8_t> weig
         const Sheet& sheet = sheets_[index];
         const int weight = weights[index] + 1;
         if (weights[index] == 0) continue;
+        const int width = sheet.size.x;
         const std::uint8_t* from = sheet.cells.data();
         for (int z = 0; z < sheet.size.z; ++z) {
             for (int y = 0; y < sheet.size.y; ++y) {
                 std::uint8_t* row = &mixed[RowStart(size_, sheet.first + glm::ivec3(0, y, z))];
-                for (int x = 0; x < sheet.size.x; ++x) row[x] = std::min(255, row[x] + (*from++ * weight >> 8));
+                for (int x = 0; x < width; ++x) row[x] = std::min(255, row[x] + (from[x] * weight >> 8));
+                from += width;
             }
         }
     }
     return mixed;
 }
 
-Mat4 OcclusionField::ToTexture() const {
-    return glm::translate(glm::scale(Mat4(1), 1.0f / (Vec3(size_) * cellSize_)), -origin_);
+Mat4 OcclusionField::ToCells() const {
+    return glm::translate(glm::scale(Mat4(1), Vec3(1 / cellSize_)), -origin_ - cellSize_ / 2);
 }
 
 }  // namespace engine

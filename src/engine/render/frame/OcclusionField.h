@@ -31,8 +31,8 @@ public:
     glm::ivec3 Size() const { return size_; }
     float CellSize() const { return cellSize_; }
 
-    /// From the field's space to texture coordinates.
-    Mat4 ToTexture() const;
+    /// From the field's space to one in which the cells' centres lie on whole numbers.
+    Mat4 ToCells() const;
 
     /// No two fields ever share one.
     std::uint64_t Serial() const { return serial_; }

@@ -44,6 +44,14 @@ void SetCulling(const MeshItem& item) {
     glFrontFace(glm::determinant(Mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
 }
 
+/// The direction in which the item is seen, in its own space. Zero in perspective, and when its back shows too.
+Vec3 SightOf(const MeshItem& item, const Mat4& viewProjection) {
+    const bool isParallel = viewProjection[0].w == 0 && viewProjection[1].w == 0 && viewProjection[2].w == 0;
+    if (!isParallel || item.material->doubleSided) return Vec3(0);
+    const Vec3 sight = glm::inverse(Mat3(viewProjection * item.toWorld))[2];
+    return std::isfinite(glm::length(sight)) ? Normalized(sight) : Vec3(0);
+}
+
 void SetNumbers(const Program::Parameter& parameter, const MaterialProperties::Value* value) {
     const float* number = std::get_if<float>(value);
     const Vec4* vector = std::get_if<Vec4>(value);
@@ -139,7 +147,8 @@ void Brush::SetBlend(Material::Blend blend) {
 void Brush::SetOcclusion(Program& program, const OcclusionUse* use) {
     BindVolume(kOcclusionUnit, resources_.VolumeOf(use));
     const float cellSize = use ? use->field->CellSize() * glm::length(Vec3(use->toWorld[0])) : 0;
-    program.Set("u_occlusionMatrix", use ? use->field->ToTexture() * glm::inverse(use->toWorld) : Mat4(0));
+    program.Set("u_occlusionMatrix", use ? use->field->ToCells() * glm::inverse(use->toWorld) : Mat4(0));
+    program.Set("u_occlusionEnd", use ? Vec3(use->field->Size()) - 1.001f : Vec3(0));
     program.Set("u_occlusionOffset", kOcclusionOffsetInCells * cellSize);
 }
 
@@ -168,7 +177,7 @@ void Brush::Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap
     SetCulling(item);
     Switch(GL_DEPTH_TEST, material.depthTest);
     glDepthMask(item.isSolid);
-    resources_.Buffers(item.mesh).Draw();
+    resources_.Buffers(item.mesh).Draw(SightOf(item, view.viewProjection));
 }
 
 void Brush::DrawDepth(const MeshItem& item, const Mat4& viewProjection) {
@@ -182,7 +191,7 @@ void Brush::DrawDepth(const MeshItem& item, const Mat4& viewProjection) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    resources_.Buffers(item.mesh).Draw();
+    resources_.Buffers(item.mesh).Draw(SightOf(item, viewProjection));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 

@@ -22,16 +22,17 @@ float Reach(const Bounds& box, Vec3 direction, const Bounds& scene) {
 
 }  // namespace
 
-PixelRect CameraPicture::Update(const View& view, const DrawList& list, IVec2 size) {
+std::vector<PixelRect> CameraPicture::Update(const View& view, const DrawList& list, IVec2 size) {
     colors_.Resize(size);
     if (view.keepsDepth) depths_.Resize(size);
     shadows_.Update(view, list, ShadowMapSize(size), resources_, brush_);
 
-    const PixelRect used = view.keepsDepth ? colors_.Whole() : list.extent.Covered(colors_.Whole());
+    used_ = view.keepsDepth ? colors_.Whole() : list.extent.Covered(colors_.Whole());
     const std::uint64_t setting =
         Fingerprint().Add(size, view.viewProjection, view.sky, view.ground, view.keepsDepth, shadows_.ToMap()).Value();
 
-    for (const PixelRect& rect : damage_.Update(setting, used, Marks(view, list))) {
+    const std::vector<PixelRect> rects = damage_.Update(setting, used_, Marks(view, list));
+    for (const PixelRect& rect : rects) {
         samples_.Begin(size, rect);
         Draw(view, list.solid, rect);
         DrawFading(view, list.fadingStrong, rect);
@@ -40,7 +41,7 @@ PixelRect CameraPicture::Update(const View& view, const DrawList& list, IVec2 si
         samples_.Resolve(rect, colors_);
         if (view.keepsDepth) samples_.Resolve(rect, depths_);
     }
-    return used;
+    return rects;
 }
 
 std::vector<Damage::Mark> CameraPicture::Marks(const View& view, const DrawList& list) {

@@ -10,9 +10,11 @@ public:
     CameraPicture(Resources& resources, Brush& brush, MultisampleTarget& samples)
         : resources_(resources), brush_(brush), samples_(samples) {}
 
-    /// Returns the part of the picture that holds anything; the rest of it is stale.
-    PixelRect Update(const View& view, const DrawList& list, IVec2 size);
+    /// Returns the parts that it drew again.
+    std::vector<PixelRect> Update(const View& view, const DrawList& list, IVec2 size);
 
+    /// The part of the picture that holds anything; the rest of it is stale.
+    const PixelRect& Used() const { return used_; }
     GlName Colors() { return colors_.Texture(); }
     /// Only for a view that keeps its depth.
     GlName Depths() { return depths_.Texture(); }
@@ -30,6 +32,7 @@ private:
     TextureTarget depths_{TextureTarget::Holds::CameraDepth};
     ShadowMap shadows_;
     Damage damage_;
+    PixelRect used_;
 };
 
 }  // namespace engine::gpu

@@ -10,10 +10,8 @@
 namespace engine::gpu {
 namespace {
 
-/// What an intensity of 1 means, in shares of full brightness and of the viewport.
-constexpr float kStrongestGrain = 0.16f;
-constexpr float kWidestFringe = 0.02f;
-constexpr float kDither = 1.0f / 255;
+/// A resized window gets its new buffer, which is empty, up to two frames late.
+constexpr int kWholeFrames = 3;
 
 PixelRect Within(const PixelRect& area, const Rect& shares) {
     const Vec2 size(area.width, area.height);
@@ -22,129 +20,109 @@ PixelRect Within(const PixelRect& area, const Rect& shares) {
     return PixelRect::Between(low.x, low.y, high.x, high.y).Moved(area.x, area.y).Intersection(area);
 }
 
+/// Mesa's software renderer has one back buffer, and shows it by copying. A graphics card's is undefined after a swap.
+bool IsSoftwareRenderer() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
+void ClearToBlack() {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
-Painter::Painter() {
+Painter::Painter() : swapKeepsPicture_(IsSoftwareRenderer()) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
 }
 
 void Painter::BeginFrame(const PixelRect& area) {
-    area_ = area;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    if (std::exchange(area_, area) != area) ForgetScreen();
 }
 
-void Painter::EndFrame() {
-    std::erase_if(pictures_, [](const auto& entry) { return !entry.second.wasUsed; });
-    for (auto& [camera, kept] : pictures_) kept.wasUsed = false;
-    resources_.EndFrame();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+void Painter::ForgetScreen() {
+    wholeFramesLeft_ = kWholeFrames;
 }
 
 float Painter::PixelScale() const {
     return area_.IsEmpty() ? 1 : static_cast<float>(area_.height) / Screen::Size().y;
 }
 
-Painter::Surface Painter::SurfaceFor(const View& view) {
-    if (!view.target) return {0, Within(area_, view.viewport)};
-    TextureTarget& target = resources_.TargetOf(view.target);
-    target.Resize(glm::max(glm::round(Vec2(view.target->Width(), view.target->Height()) * PixelScale()), 1.0f));
-    view.target->MarkChanged();
-    return {target.Framebuffer(), Within(target.Whole(), view.viewport)};
-}
-
-CameraPicture& Painter::PictureFor(const View& view) {
+Painter::KeptPicture& Painter::PictureFor(const View& view) {
     auto kept = pictures_.find(view.cameraId);
     if (kept == pictures_.end())
         kept = pictures_.emplace(view.cameraId, KeptPicture{{resources_, brush_, samples_}}).first;
     kept->second.wasUsed = true;
-    return kept->second.picture;
+    return kept->second;
 }
 
-void Painter::Paint(const View& view) {
-    const Surface surface = SurfaceFor(view);
-    const PixelRect& viewport = surface.viewport;
+void Painter::Paint(View view) {
+    if (view.target) return PaintTexture(std::move(view));
+    const PixelRect viewport = Within(area_, view.viewport);
+    CameraPicture& picture = PictureFor(view).picture;
+    if (!viewport.IsEmpty()) layers_.emplace_back(std::move(view), viewport, picture, resources_, brush_);
+}
+
+void Painter::PaintTexture(View view) {
+    const std::shared_ptr<RenderTexture> texture = view.target;
+    TextureTarget& target = resources_.TargetOf(texture);
+    const bool isNew =
+        target.Resize(glm::max(glm::round(Vec2(texture->Width(), texture->Height()) * PixelScale()), 1.0f));
+    const PixelRect viewport = Within(target.Whole(), view.viewport);
     if (viewport.IsEmpty()) return;
 
-    const DrawList list(view);
-    PixelRect used;
-    if (!list.extent.IsEmpty() || view.keepsDepth) {
-        used = PictureFor(view).Update(view, list, {viewport.width, viewport.height}).Moved(viewport.x, viewport.y);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    Compose(view, list, viewport, used);
-
-    BindTexture(kDepthUnit, view.keepsDepth ? PictureFor(view).Depths() : resources_.TextureOf(nullptr));
-    for (const auto& effect : view.effects) ApplyEffect(*effect, surface);
+    KeptPicture& kept = PictureFor(view);
+    Layer layer(std::move(view), viewport, kept.picture, resources_, brush_);
+    std::vector<Damage::Mark> marks;
+    std::vector<PixelRect> spoiled;
+    layer.AddChanges(marks, spoiled);
+    if (isNew || kept.revision != texture->Revision() || !layer.Covers(viewport)) spoiled = {viewport};
+    const std::vector<PixelRect> rects = kept.damage.Update(0, viewport, std::move(marks), spoiled);
+    for (const PixelRect& rect : rects) layer.Draw(target.Framebuffer(), rect, effectSource_);
+    if (!rects.empty()) texture->MarkChanged();
+    kept.revision = texture->Revision();
 }
 
-void Painter::Compose(const View& view, const DrawList& list, const PixelRect& viewport, const PixelRect& used) {
-    const Placement placement{view.viewProjection, viewport, viewport};
-
-    // With nothing between them, the backdrop and the picture go down together and each pixel is written once.
-    const bool together = view.backdrop && list.behind.empty() && !used.IsEmpty();
-    if (together) {
-        for (const PixelRect& strip : viewport.Around(used)) FinishRect(view, viewport, strip, true, false);
-    } else if (view.backdrop) {
-        FinishRect(view, viewport, viewport, /*backdrop=*/true, /*picture=*/false);
-    }
-    for (const FlatBatch* batch : list.behind) brush_.Draw(*batch, placement);
-    FinishRect(view, viewport, used, /*backdrop=*/together, /*picture=*/true);
-    for (const FlatBatch* batch : list.inFront) brush_.Draw(*batch, placement);
+void Painter::PaintOverlay(FlatItem overlay) {
+    View view;
+    view.viewProjection = glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y);
+    view.viewProjection[2][2] = 0;
+    view.canvases.push_back(std::move(overlay));
+    Paint(std::move(view));
 }
 
-void Painter::FinishRect(const View& view, const PixelRect& viewport, const PixelRect& rect, bool backdrop,
-                         bool picture) {
-    if (rect.IsEmpty()) return;
-    const Finish& finish = view.finish;
-    const char* defines = !picture ? "" : finish.fringe > 0 ? "#define PICTURE\n#define FRINGE\n" : "#define PICTURE\n";
-    Program* program = resources_.FindProgram("flat", "finish", defines);
-    if (!program) return;
-
-    const float start = finish.vignetteStart * finish.vignetteStart;
-    const Vec2 size(viewport.width, viewport.height);
-    const PixelRect inner = rect.Moved(-viewport.x, -viewport.y);
-    program->Use();
-    program->Set("u_backdrop", backdrop ? *view.backdrop : Vec4(0));
-    program->Set("u_grade", finish.grade);
-    program->Set("u_vignetteColor", finish.vignette);
-    program->Set("u_vignetteRange", Vec2(start, 1 / std::max(1 - start, 0.01f)));
-    program->Set("u_grain", std::max(finish.grain * kStrongestGrain, finish.vignette.a > 0 ? kDither : 0));
-    program->Set("u_fringe", finish.fringe * kWidestFringe);
-    program->Set("u_used",
-                 Vec4((Vec2(inner.x, inner.y) + 0.5f) / size, (Vec2(inner.Right(), inner.Top()) - 0.5f) / size));
-    program->Set("_MainTex", kMainUnit);
-    if (picture) BindTexture(kMainUnit, PictureFor(view).Colors());
-    Brush::SetBlend(backdrop ? Material::Blend::Opaque : Material::Blend::Alpha);
-    brush_.Fill(*program, viewport, rect);
-}
-
-void Painter::ApplyEffect(const Material& effect, const Surface& surface) {
-    const PixelRect& rect = surface.viewport;
-    Program* program = brush_.Use(effect);
-    if (!program) return;
-    if (program->Has("_MainTex")) {
-        if (effectSource_.Resize({rect.width, rect.height})) SetSampling(GL_TEXTURE_2D, GL_LINEAR);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, effectSource_.Framebuffer());
-        glDisable(GL_SCISSOR_TEST);
-        glBlitFramebuffer(rect.x, rect.y, rect.Right(), rect.Top(), 0, 0, rect.width, rect.height, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-        BindTexture(kMainUnit, effectSource_.Texture());
-    }
-    Brush::SetBlend(effect.blend);
-    brush_.Fill(*program, rect, rect);
-}
-
-void Painter::PaintOverlay(const FlatItem& overlay) {
-    Mat4 projection = glm::ortho(0.0f, Screen::Size().x, 0.0f, Screen::Size().y);
-    projection[2][2] = 0;
+bool Painter::EndFrame() {
+    std::vector<PixelRect> rects = ScreenDamage();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    for (const FlatBatch& batch : overlay.batches) brush_.Draw(batch, {projection, area_, area_});
+    if (wholeFramesLeft_ > 0 || (!rects.empty() && !swapKeepsPicture_)) {
+        wholeFramesLeft_ = std::max(wholeFramesLeft_ - 1, 0);
+        rects = {area_};
+        glDisable(GL_SCISSOR_TEST);
+        ClearToBlack();
+    }
+    for (const PixelRect& rect : rects) PaintScreen(rect);
+
+    layers_.clear();
+    std::erase_if(pictures_, [](const auto& entry) { return !entry.second.wasUsed; });
+    for (auto& [camera, kept] : pictures_) kept.wasUsed = false;
+    resources_.EndFrame();
+    return !rects.empty();
+}
+
+std::vector<PixelRect> Painter::ScreenDamage() {
+    std::vector<Damage::Mark> marks;
+    std::vector<PixelRect> spoiled;
+    for (const Layer& layer : layers_) layer.AddChanges(marks, spoiled);
+    return screenDamage_.Update(layers_.size(), area_, std::move(marks), spoiled);
+}
+
+void Painter::PaintScreen(const PixelRect& rect) {
+    if (layers_.empty() || !layers_.front().Covers(rect)) {
+        SetScissor(rect);
+        ClearToBlack();
+    }
+    for (Layer& layer : layers_) layer.Draw(0, rect, effectSource_);
 }
 
 Screenshot Painter::ReadBack() const {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "engine/render/Screenshot.h"
-#include "engine/render/gpu/CameraPicture.h"
+#include "engine/render/gpu/Layer.h"
 
 namespace engine::gpu {
 
@@ -14,36 +15,43 @@ public:
 
     /// `area` of the default framebuffer stands for the screen.
     void BeginFrame(const PixelRect& area);
-    void Paint(const View& view);
-    void PaintOverlay(const FlatItem& overlay);
-    void EndFrame();
+    void Paint(View view);
+    void PaintOverlay(FlatItem overlay);
+    /// Lays the frame's views on the screen. False when it looks as it did, and nothing was drawn.
+    bool EndFrame();
+
+    /// Has the next frames drawn whole.
+    void ForgetScreen();
 
     /// Real pixels for each pixel of the game's screen, in the last frame begun.
     float PixelScale() const;
     Screenshot ReadBack() const;
 
 private:
-    struct Surface {
-        GlName framebuffer;
-        PixelRect viewport;
-    };
     struct KeptPicture {
         CameraPicture picture;
+        /// Of the texture that the camera films into, and that texture's revision when it last did.
+        Damage damage = {};
+        std::uint64_t revision = 0;
         bool wasUsed = true;
     };
 
-    Surface SurfaceFor(const View& view);
-    CameraPicture& PictureFor(const View& view);
-    void Compose(const View& view, const DrawList& list, const PixelRect& viewport, const PixelRect& used);
-    void FinishRect(const View& view, const PixelRect& viewport, const PixelRect& rect, bool backdrop, bool picture);
-    void ApplyEffect(const Material& effect, const Surface& surface);
+    KeptPicture& PictureFor(const View& view);
+    void PaintTexture(View view);
+    std::vector<PixelRect> ScreenDamage();
+    void PaintScreen(const PixelRect& rect);
 
     Resources resources_;
     Brush brush_{resources_};
     MultisampleTarget samples_;
     TextureTarget effectSource_;
     std::map<std::uint64_t, KeptPicture> pictures_;
+
     PixelRect area_;
+    std::deque<Layer> layers_;
+    Damage screenDamage_;
+    bool swapKeepsPicture_;
+    int wholeFramesLeft_ = 0;
 };
 
 }  // namespace engine::gpu

@@ -14,7 +14,9 @@
 namespace engine::gpu {
 namespace {
 
-constexpr std::string_view kPreamble = "#version 300 es\nprecision highp float;\n";
+/// Lower precisions only cost a software renderer conversions.
+constexpr std::string_view kPreamble =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
 constexpr std::string_view kInclude = "#include \"";
 
 /// The text of a shader with its #include lines filled in, each file once.

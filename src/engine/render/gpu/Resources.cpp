@@ -5,32 +5,15 @@
 #include <cstddef>
 
 #include "engine/base/Log.h"
-#include "engine/model/Mesh.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/frame/Fingerprint.h"
 #include "engine/render/frame/OcclusionField.h"
 
 namespace engine::gpu {
+namespace {
 
 /// Long enough for a wall that was turned away or a close-up that was shut to come back.
 constexpr int kIdleFramesOfAMesh = 150;
-
-static void SetPackedAttribute(GLuint location, GLenum type, std::size_t offset) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, 4, type, /*normalized=*/GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offset));
-}
-
-namespace {
-
-void Upload(const Mesh& mesh, MeshBuffers& buffers) {
-    buffers.indexCount = static_cast<GLsizei>(mesh.indices.size());
-    glBindVertexArray(buffers.layout.Id());
-    FillBuffer(GL_ARRAY_BUFFER, buffers.vertices, std::as_bytes(std::span(mesh.vertices)), GL_STATIC_DRAW);
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers.indices, std::as_bytes(std::span(mesh.indices)), GL_STATIC_DRAW);
-    SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-    SetPackedAttribute(1, GL_INT_2_10_10_10_REV, offsetof(Vertex, packedNormal));
-    SetPackedAttribute(2, GL_UNSIGNED_BYTE, offsetof(Vertex, packedColor));
-}
 
 /// Gives the bound texture its size and format.
 void Allocate(const Texture& texture) {
@@ -50,12 +33,21 @@ void UploadRows(const Texture& texture, int first, int count) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, format, GL_UNSIGNED_BYTE, bytes);
 }
 
-}  // namespace
-
-void MeshBuffers::Draw() {
-    glBindVertexArray(layout.Id());
-    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+/// Packs each cell with its neighbours in x and y. Without a graphics card, blending two such texels in the shader
+/// is much faster than having eight cells filtered.
+std::vector<std::uint32_t> ToSquares(std::vector<std::uint8_t> cells, std::size_t rowLength) {
+    std::vector<std::uint32_t> squares(cells.size());
+    cells.resize(cells.size() + rowLength + 1);
+    const std::uint8_t* row = cells.data();
+    const std::uint8_t* above = row + rowLength;
+    std::uint32_t* square = squares.data();
+    for (std::size_t i = 0, count = squares.size(); i < count; ++i) {
+        square[i] = row[i] | row[i + 1] << 8 | above[i] << 16 | std::uint32_t{above[i + 1]} << 24;
+    }
+    return squares;
 }
+
+}  // namespace
 
 Resources::Resources() : white_(Texture::Create(1, 1)), clear_(Texture::Create(1, 1)) {
     white_->Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 255, 255, 255});
@@ -81,7 +73,7 @@ MeshBuffers& Resources::Buffers(const std::shared_ptr<const Mesh>& mesh) {
     if (entry.original.expired()) {
         entry.original = mesh;
         entry.copy.serial = ++meshSerial_;
-        Upload(*mesh, entry.copy);
+        entry.copy.Upload(*mesh);
     }
     entry.copy.idleFrames = 0;
     return entry.copy;
@@ -123,11 +115,12 @@ GLuint Resources::VolumeOf(const OcclusionUse* use) {
     Volume& volume = entry->second;
     volume.wasUsed = true;
     if (isNew) {
-        const glm::ivec3 size = use ? use->field->Size() : glm::ivec3(1);
-        const auto cells = use ? use->field->Mix(use->weights) : std::vector<std::uint8_t>(1);
+        const glm::ivec3 size = use ? use->field->Size() : glm::ivec3(1, 1, 2);
+        const auto squares = ToSquares(use ? use->field->Mix(use->weights) : std::vector<std::uint8_t>(2), size.x);
         BindVolume(kUploadUnit, volume.texture.Id());
-        glTexImage3D(GL_TEXTURE_3D, 0, GL_R8, size.x, size.y, size.z, 0, GL_RED, GL_UNSIGNED_BYTE, cells.data());
-        SetSampling(GL_TEXTURE_3D, GL_LINEAR);
+        glTexImage3D(GL_TEXTURE_3D, 0, GL_R32UI, size.x, size.y, size.z, 0, GL_RED_INTEGER, GL_UNSIGNED_INT,
+                     squares.data());
+        SetSampling(GL_TEXTURE_3D, GL_NEAREST);
     }
     return volume.texture.Id();
 }

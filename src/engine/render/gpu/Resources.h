@@ -8,22 +8,11 @@
 #include <unordered_map>
 
 #include "engine/render/frame/View.h"
+#include "engine/render/gpu/MeshBuffers.h"
 #include "engine/render/gpu/Program.h"
 #include "engine/render/gpu/Targets.h"
 
 namespace engine::gpu {
-
-/// A mesh in the GPU's memory.
-struct MeshBuffers {
-    void Draw();
-
-    std::uint64_t serial = 0;  ///< No two meshes ever share one.
-    int indexCount = 0;
-    int idleFrames = 0;
-    GlBuffer vertices;
-    GlBuffer indices;
-    GlVertexArray layout;
-};
 
 /// The GPU's copies of shaders, meshes and textures: made when first drawn, dropped when their originals go.
 class Resources {

@@ -45,6 +45,23 @@ void Painter::DrawOutline(const RoundedBox& box, float width, Color color) {
     DrawRings(Snapped(box), box.CornerSteps(scale_), rings, {color});
 }
 
+void Painter::DrawAroundHole(const Rect& rect, float hole, Color color) {
+    constexpr int kStepsPerSide = 4;
+    const auto outer = [&](Vec2 point) {
+        const Vec2 uv = point / 2.0f + 0.5f;
+        return FlatVertex{InPixels(rect.Min() + uv * rect.Size()), uv, color.AsVec4()};
+    };
+    const auto inner = [&](Vec2 point) { return outer(point * std::min(hole / glm::length(point), 1.0f)); };
+    for (const Vec2& side : {Vec2(1, 0), Vec2(0, 1), Vec2(-1, 0), Vec2(0, -1)}) {
+        const auto along = [&](int step) { return side + Vec2(-side.y, side.x) * (2.0f * step / kStepsPerSide - 1); };
+        for (int step = 0; step < kStepsPerSide; ++step) {
+            const Vec2 from = along(step), to = along(step + 1);
+            const FlatVertex quad[] = {outer(from), outer(to), inner(to), inner(from)};
+            Emit(quad, nullptr);
+        }
+    }
+}
+
 void Painter::DrawShadow(const RoundedBox& box, float spread, Color color) {
     Ring rings[kShadowRings];
     for (int i = 0; i < kShadowRings; ++i) {

@@ -32,6 +32,7 @@ public:
     void DrawBox(const RoundedBox& box, Color color, Vec2 fade);
     void DrawPicture(const RoundedBox& box, const std::shared_ptr<Texture>& texture, const Rect& uv, Color color);
     void DrawOutline(const RoundedBox& box, float width, Color color);
+    void DrawAroundHole(const Rect& rect, float hole, Color color);
     void DrawShadow(const RoundedBox& box, float spread, Color color);
     void DrawIcon(const Icon& icon, const Rect& rect, Color color);
     void DrawText(const TextLayout& layout, Vec2 topLeft, Color color);
