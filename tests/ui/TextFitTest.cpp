@@ -37,6 +37,8 @@ using Words = std::shared_ptr<LocalizationItem>;
 class TextFitTest : public InterfaceTest, public testing::WithParamInterface<IVec2> {
 protected:
     static constexpr int kHighItem = 90101, kCloseUp = 90102, kEyepiece = 25109;
+    /// No window on a side that has three is higher than this.
+    static constexpr float kWindowOfThree = 250;
 
     void SetUp() override {
         const auto worlds = WorldData::Load()->worlds;
@@ -189,7 +191,7 @@ public:
                 std::vector<Component*> others{Ui().MenuButton.Get(), Ui().InventoryButton.Get()};
                 // Three windows on a side leave no gap, and there a balloon lies over a neighbour.
                 for (const auto& window : layout->containers) {
-                    if (window->rectTrans->Height() > 300) others.push_back(window.Get());
+                    if (window->rectTrans->Height() > kWindowOfThree) others.push_back(window.Get());
                 }
                 ExpectClear(*slot.balloon, page, others);
                 slot.balloon->ForceHide(/*withTween=*/false, 0);
