@@ -63,8 +63,8 @@ void NarratedMinigame::DismissBalloon() {
     // The balloon takes longer to hide than the puzzle to close, and must not wake a closed puzzle.
     StopListeningToBalloon();
     if (!IsBalloonShowing()) return;
-    tileMonologue->Cancel();
-    tileMonologue->Hide();
+    // A balloon that is still coming in ignores a plain Hide.
+    tileMonologue->IsShowHideReady ? tileMonologue->Hide() : tileMonologue->ForceHide(/*withTween=*/true, 0);
 }
 
 void NarratedMinigame::StopListeningToBalloon() {

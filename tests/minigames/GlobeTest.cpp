@@ -58,6 +58,16 @@ TEST_F(StarGlobeTest, IntroHoldsOffTheBackKeyButNotAForcedCloseAndIsToldOnce) {
     EXPECT_TRUE(globe.closeButton->isShowing);
 }
 
+TEST_F(StarGlobeTest, AForcedCloseTakesAlongAnIntroThatIsStillComingIn) {
+    Start();
+    Registry().Open(kGlobe, {});
+    ASSERT_TRUE(StepUntil([] { return Monologue().isShowing; }));
+    Step(2);
+    Leave();
+    EXPECT_FALSE(Registry().MinigameOpened);
+    EXPECT_FALSE(Monologue().Object().IsActiveSelf());
+}
+
 TEST_F(StarGlobeTest, TapsToggleAStarAndDragsOnlyTurnTheGlobe) {
     Start();
     Globe& globe = OpenAndRead<Globe>(kGlobe);
