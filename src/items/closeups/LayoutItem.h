@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/DirectionType.h"
 #include "items/InteractableItem.h"
 
 namespace game {
@@ -9,8 +10,6 @@ class MeshObject;
 /// The pools that hold one inventory icon and one viewer model for each id.
 inline constexpr const char* kIconPool = "inventory";
 inline constexpr const char* kViewerPool = "objectview";
-
-enum class DirectionType { x, y, z, w };
 
 /// A model for the object viewer or a detail slot; the base of inventory icons and of puzzles held in the hand.
 class LayoutItem : public InteractableItem {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/DirectionType.h"
 #include "world/input/InputBehaviour.h"
 
 namespace engine {
@@ -7,8 +8,6 @@ class Camera;
 }  // namespace engine
 
 namespace game {
-
-enum class DirectionType { x, y, z, w };
 
 /// A knob that is dragged along one world axis and snaps to whole steps.
 class DragButton : public InputBehaviour {

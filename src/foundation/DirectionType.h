@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// One component of a vector or a rotation.
+enum class DirectionType { x, y, z, w };
+
+}  // namespace game
