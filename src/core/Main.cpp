@@ -3,8 +3,11 @@
 #include "core/DataManager.h"
 #include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/save/CurrentSave.h"
 #include "core/save/SaveManager.h"
+#include "foundation/helpers/Lists.h"
 #include "foundation/pools/SingleObjectByIntPool.h"
+#include "items/closeups/LayoutItem.h"
 #include "items/inventory/Inventory.h"
 #include "ui/UIManager.h"
 #include "world/InteractionManager.h"
@@ -37,8 +40,8 @@ TileDataPtr TileAt(SaveLocation& location) {
 void DropImpossibleItems(SaveInventory& held) {
     const std::vector<int> ids = std::exchange(held.ids, {}), zooms = std::exchange(held.itemsToZoom, {});
     for (size_t i = 0; i < ids.size(); ++i) {
-        if (!SingleObjectByIntPool::Instance()->HasObjectById("inventory", ids[i])) continue;
-        if (std::ranges::count(held.ids, ids[i]) > 0) continue;
+        if (!SingleObjectByIntPool::Instance()->HasObjectById(kIconPool, ids[i])) continue;
+        if (Contains(held.ids, ids[i])) continue;
         held.ids.push_back(ids[i]);
         held.itemsToZoom.push_back(zooms.at(i));
     }
@@ -56,7 +59,7 @@ void Main::Describe(Type<Main>& type) {
 void Main::OnStart() {
     if (UtilityManager::Instance()->previewmode) return StartPreview();
 
-    SaveData& slot = SaveManager::Instance()->Slot();
+    SaveData& slot = CurrentSave();
     AudioManager::Instance()->ApplySavedMusicParameters();
     if (slot.isStarted) {
         Restore(slot);
@@ -94,7 +97,7 @@ void Main::Restore(SaveData& slot) {
 }
 
 void Main::OnSceneLoaded(Scene& scene, LoadMode) {
-    if (scene.Name() != SaveManager::Instance()->Slot().location.world) return;
+    if (scene.Name() != CurrentSave().location.world) return;
     Scenes::SceneLoaded().Remove(this, &Main::OnSceneLoaded);
     world->activate();
 }

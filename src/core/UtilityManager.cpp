@@ -1,6 +1,7 @@
 #include "core/UtilityManager.h"
 
 #include "core/Priorities.h"
+#include "core/save/CurrentSave.h"
 #include "core/save/SaveManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "foundation/effects/ScreenShake.h"
+#include "foundation/helpers/Lists.h"
 #include "world/InteractionManager.h"
 #include "world/WorldScaler.h"
 #include "world/tiles/BuilderUtility.h"
@@ -130,7 +132,7 @@ void UtilityManager::FreeZoomTexture(std::shared_ptr<RenderTexture> rt) {
 }
 
 void UtilityManager::MarkAnimationAsActive(int moduleId) {
-    if (std::ranges::count(_activeAnimations, moduleId) == 0) _activeAnimations.push_back(moduleId);
+    if (!Contains(_activeAnimations, moduleId)) _activeAnimations.push_back(moduleId);
 }
 
 void UtilityManager::ClearActiveAnimations() {

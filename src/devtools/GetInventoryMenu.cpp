@@ -2,6 +2,7 @@
 
 #include "devtools/SettingsMenu.h"
 #include "foundation/pools/SingleObjectByIntPool.h"
+#include "items/closeups/LayoutItem.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/InventoryItem.h"
 #include "ui/UIManager.h"
@@ -15,7 +16,7 @@ void GetInventoryMenu::Describe(Type<GetInventoryMenu>& type) {
 }
 
 void GetInventoryMenu::BuidMenu() {
-    const ObjectPoolCollection& icons = SingleObjectByIntPool::Instance()->pool.at("inventory");
+    const ObjectPoolCollection& icons = SingleObjectByIntPool::Instance()->pool.at(kIconPool);
     for (size_t i = 0; i < icons.poolObjects.size(); ++i) {
         BuildItemsPerItem(icons.poolObjects[i]->Object().Require<InventoryItem>(), icons.poolObjectIds.at(i));
     }

@@ -84,10 +84,10 @@ void Item::Initiate() {
     if (!interaction) return;
     // A collider module may have restored this item before its own turn came.
     if (!switchedByModule) isActive = interaction->isDefaultActive;
-    SetActiveCollider(isActive, Record::No);
+    SetActiveCollider(isActive, Recording::No);
     currentInteractionType = interaction->interactionObject.interactionType;
     hasCustomAction = interaction->hasCustomAction;
-    if (interaction->startoutHidden) SetHiddenMesh(true, Record::No);
+    if (interaction->startoutHidden) SetHiddenMesh(true, Recording::No);
 }
 
 void Item::SetIsActive(bool active) {
@@ -154,8 +154,8 @@ void Item::HandleSave() {
     state = saveData->state;
     clickCount = saveData->clickCount;
     Object().SetActive(saveData->isActive);
-    if (saveData->hiddenMesh) SetHiddenMesh(true, Record::No);
-    if (!saveData->colliderOn) SetActiveCollider(false, Record::No);
+    if (saveData->hiddenMesh) SetHiddenMesh(true, Recording::No);
+    if (!saveData->colliderOn) SetActiveCollider(false, Recording::No);
     RestoreModules();
     if (saveData->custom) LoadCustomSave();
 }
@@ -187,12 +187,12 @@ bool Item::HiddenMesh() const {
     return !meshObject || !meshObject->mesh || !meshObject->mesh->IsEnabled();
 }
 
-void Item::SetHiddenMesh(bool hidden, Record record) {
+void Item::SetHiddenMesh(bool hidden, Recording record) {
     if (meshObject && meshObject->mesh) meshObject->mesh->SetEnabled(!hidden);
     for (const auto& child : childObjects) {
         if (child) child->SetActive(!hidden);
     }
-    if (record == Record::No) return;
+    if (record == Recording::No) return;
     SetSaveData()->hiddenMesh = hidden;
     Object().SetActive(true);
     saveData->isActive = true;
@@ -202,10 +202,10 @@ bool Item::ActiveCollider() const {
     return meshObject && meshObject->coll && meshObject->coll->IsEnabled();
 }
 
-void Item::SetActiveCollider(bool active, Record record) {
+void Item::SetActiveCollider(bool active, Recording record) {
     if (!meshObject || !meshObject->coll) return;
     meshObject->coll->SetEnabled(active);
-    if (record == Record::Yes) SetSaveData()->colliderOn = active;
+    if (record == Recording::Yes) SetSaveData()->colliderOn = active;
 }
 
 bool Item::AnimationIsOn() {

@@ -17,7 +17,7 @@ struct MinigameResult;
 struct SaveDataItem;
 
 /// Whether a change is also written into the item's save record.
-enum class Record { Yes, No };
+enum class Recording { Yes, No };
 
 /// An interactive object of a tile. It is always in one state, and the modules of that state decide what a tap does.
 /// Item.cpp holds its states and saving, ItemClick.cpp the tap, ItemHandOffs.cpp what it passes on to close-ups,
@@ -55,9 +55,9 @@ public:
     void LoadModuleSaves(const std::vector<int>& moduleIds);
     bool HiddenMesh() const;
     /// Recording also switches the item's object on.
-    void SetHiddenMesh(bool hidden, Record record = Record::Yes);
+    void SetHiddenMesh(bool hidden, Recording record = Recording::Yes);
     bool ActiveCollider() const;
-    void SetActiveCollider(bool active, Record record = Record::Yes);
+    void SetActiveCollider(bool active, Recording record = Recording::Yes);
     bool IsActive() const { return isActive; }
     void SetIsActive(bool active);
     bool InteractedFromTile() const { return _interactedFromTile; }

@@ -1,6 +1,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/save/SaveDataItem.h"
 #include "engine/tween/Tween.h"
+#include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "items/balloons/FloatingBalloons.h"
 #include "items/balloons/PortraitTileMonologue.h"
@@ -25,7 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr float kTurnTimePerSide = 0.8f;
 /// Lets a door begin to swing before the tile leaves.
 constexpr float kPortalDelay = 0.5f;
 
@@ -46,7 +46,7 @@ bool Lists(const std::vector<Ref<Item>>& items, int itemId) {
 /// Follows the items that `from` taps in turn; `seen` ends circles.
 bool IsRelated(Item& from, Item& to, std::vector<const Item*>& seen) {
     if (from.itemId == to.itemId) return true;
-    if (std::ranges::count(seen, &from) > 0) return false;
+    if (Contains(seen, &from)) return false;
     seen.push_back(&from);
     for (const auto& change : StateSwitches(from)) {
         for (const auto& next : change->itemsToChangeAndTrigger) {

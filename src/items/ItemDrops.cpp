@@ -100,7 +100,7 @@ void Item::DraggedOn(bool success, Ref<InteractableItem> /*dragged*/, bool fromT
     if (receiver) receiver->ToggleCurrent(true);
     SetState(receiver ? receiver->triggerCondition : Condition::SUCCESS);
     if (meshObject && meshObject->mesh) SetHiddenMesh(false);
-    SetActiveCollider(Interaction() && currentInteractionType != InteractionType::NONE, Record::No);
+    SetActiveCollider(Interaction() && currentInteractionType != InteractionType::NONE, Recording::No);
 
     if (receiver && !receiver->triggerModules) return;
     const auto controller = InteractionManager::Instance();

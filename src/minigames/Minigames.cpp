@@ -13,6 +13,11 @@ void Minigames::Describe(Type<Minigames>& type) {
     type.Base<Component>().Field("minigames", &Minigames::minigames);
 }
 
+Ref<Minigame> Minigames::Opened() {
+    const auto registry = RegisteredInstance();
+    return registry && registry->MinigameOpened ? registry->Current : nullptr;
+}
+
 void Minigames::OnCreate() {
     ClaimInstance();
     count = static_cast<int>(minigames.size());

@@ -12,6 +12,9 @@ class Minigames : public Component, public SceneSingleton<Minigames> {
 public:
     static void Describe(Type<Minigames>& type);
 
+    /// The puzzle that is open, or opening or closing; empty when there is none.
+    static Ref<Minigame> Opened();
+
     void OnCreate() override;
     void Open(int id, Ref<Item> parentItem);
 

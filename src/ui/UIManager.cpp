@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "items/balloons/FloatingBalloons.h"
 #include "items/balloons/PortraitTileMonologue.h"
+#include "items/closeups/Container.h"
 #include "items/closeups/Layout.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/InventoryButton.h"
@@ -197,6 +198,11 @@ void UIManager::ShowLayout() {
 
 void UIManager::HideLayout() {
     if (currentLayout) currentLayout->HideActiveContainers();
+}
+
+void UIManager::HideCloseUps(bool permanent) {
+    if (PlatformManager::IsPortrait() || !currentLayout) return;
+    for (const auto& container : currentLayout->containers) container->Hide(permanent);
 }
 
 void UIManager::SetAccentColor(Color color) {

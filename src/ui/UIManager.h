@@ -74,6 +74,8 @@ public:
     void AddLayout(int id, const std::string& tileName);
     void ShowLayout();
     void HideLayout();
+    /// Closes the close-ups beside the tile, in landscape: until the layout is shown again, or for good.
+    void HideCloseUps(bool permanent);
 
     void SetAccentColor(Color color);
     void SetTextColor(Color color) { textColor = color; }

@@ -17,6 +17,9 @@ class UICursor;
 class WorldSpawner;
 enum class InteractionType;
 
+/// The seconds that a scripted turn takes for each side of the tile that it passes.
+inline constexpr float kTurnTimePerSide = 0.8f;
+
 /// The one entry through which the player or the story uses an object, and the way to the mover, spawner and input.
 class InteractionManager : public Component, public SceneSingleton<InteractionManager> {
 public:

@@ -1,6 +1,7 @@
 #include "world/WorldsManager.h"
 
 #include "core/DataManager.h"
+#include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "items/closeups/Layout.h"
 #include "items/closeups/LayoutPool.h"
@@ -18,9 +19,8 @@ template <class Pool, class T>
 Ref<T> FindById(const std::map<std::string, Ref<Pool>>& pools, std::vector<int> Pool::*ids,
                 std::vector<Ref<T>> Pool::*entries, int id) {
     for (const auto& [world, pool] : pools) {
-        const std::vector<int>& listed = (*pool).*ids;
-        const auto found = std::ranges::find(listed, id);
-        if (found != listed.end()) return ((*pool).*entries).at(found - listed.begin());
+        const int index = IndexOf((*pool).*ids, id);
+        if (index >= 0) return ((*pool).*entries).at(index);
     }
     return nullptr;
 }
@@ -45,7 +45,7 @@ void WorldsManager::SyncWorldScenes(const std::string& worldName, bool unloadUnu
 
     int unloads = 0;
     for (const auto& [world, pool] : _tilePools) {
-        if (std::ranges::count(wanted, world) > 0) continue;
+        if (Contains(wanted, world)) continue;
         Scenes::Unload(WorldFiles::ScenePath(world));
         ++unloads;
     }
@@ -122,7 +122,7 @@ Ref<Layout> WorldsManager::GetLayoutById(int layoutId) const {
 
 Ref<LayoutPool> WorldsManager::GetLayoutPool(int layoutId) const {
     for (const auto& [world, pool] : _layoutPools) {
-        if (std::ranges::count(pool->LayoutIds, layoutId) > 0) return pool;
+        if (Contains(pool->LayoutIds, layoutId)) return pool;
     }
     return nullptr;
 }

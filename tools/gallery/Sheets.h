@@ -10,6 +10,7 @@ namespace game {
 
 inline const IVec2 kLargestPicture{1440, 1080};
 
+/// What the picture of a tile shows.
 struct SheetOptions {
     /// Only this orientation, large; -1 for all four.
     int side = -1;

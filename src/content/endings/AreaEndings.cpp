@@ -29,7 +29,7 @@ void AreaEndingAnimationObject::Describe(Type<AreaEndingAnimationObject>& type) 
 
 void AreaEndingAnimationObject::StartCutscene() {
     UIManager::Instance()->StartCutscene();
-    HideCloseUps();
+    UIManager::Instance()->HideCloseUps(/*permanent=*/false);
 }
 
 void AreaEndingAnimationObject::CloseVignette() {

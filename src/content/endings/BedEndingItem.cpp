@@ -10,7 +10,6 @@
 #include "engine/storage/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "items/balloons/PortraitTileMonologue.h"
-#include "minigames/shared/Rewards.h"
 #include "ui/UIManager.h"
 #include "ui/overlays/BathroomDoorStainFader.h"
 
@@ -54,8 +53,7 @@ void BedEndingItem::EndGameEvent(ShowHideEvent event) {
     // Anything done during the fade would be written into the fresh slot.
     ui.invisibleCutsceneIsPlaying = true;
 
-    Tween::Value(Object(), ui.StainVignette->Current(), 1.0f, TimeFadingBlack,
-                 [](float value) { UIManager::Instance()->StainVignette->SetCurrent(value); })
+    ui.StainVignette->Spread(Object(), ui.StainVignette->Current(), 1, TimeFadingBlack)
         .Ease(Ease::InQuad)
         .OnComplete(Bind(this, &BedEndingItem::RollCredits));
     AudioManager::Instance()->UpdateMusicParameter(kTreehouseMusic, kTreehouseProgress, kFinalProgress, kProgressTime);
@@ -67,8 +65,8 @@ void BedEndingItem::IncrementCompletionsCount() {
 
 void BedEndingItem::TriggerAchievement() {
     const int completions = Preferences::GetInt(GameCompletionsSaveId);
-    if (completions == 1) Rewards::Unlock(GameCompletionAchievement);
-    if (completions == 2) Rewards::Unlock(SecondCompletionAchievement);
+    if (completions == 1) GameCompletionAchievement.Unlock();
+    if (completions == 2) SecondCompletionAchievement.Unlock();
 }
 
 void BedEndingItem::RollbackSaveData() {

@@ -12,7 +12,6 @@ namespace game {
 namespace {
 
 constexpr int kFacingTheDoor = 1;
-constexpr float kTurnTimePerSide = 0.8f;
 constexpr float kDoorStainTime = 3;
 
 }  // namespace
@@ -55,7 +54,7 @@ void FrontDoorAnimationObject::BreakOpenDoor() {
                                                               /*stopCutsceneAfter=*/false);
     _animator->SetTrigger("BreakOpen");
     _isBreakingOpen = true;
-    HideCloseUps();
+    UIManager::Instance()->HideCloseUps(/*permanent=*/false);
 }
 
 void FrontDoorAnimationObject::AnimationEnd() {

@@ -1,16 +1,7 @@
 #include "content/endings/LevelEndAnimationObject.h"
 
-#include "core/DataManager.h"
-#include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
-#include "core/environment/EnvironmentManager.h"
-#include "core/platform/PlatformManager.h"
-#include "engine/render/Camera.h"
-#include "engine/render/PostProcessing.h"
-#include "engine/render/PostProfile.h"
 #include "engine/tween/Tween.h"
-#include "items/closeups/Container.h"
-#include "items/closeups/Layout.h"
 #include "ui/UIManager.h"
 #include "ui/overlays/BathroomDoorStainFader.h"
 
@@ -23,10 +14,6 @@ constexpr float kBlendTime = 1;
 constexpr float kStainAtFirst = 0.6f;
 constexpr float kStainHalfClosed = 0.85f;
 constexpr float kStainCreepTime = 3.5f;
-
-std::shared_ptr<PostProfile> CopyOf(const std::shared_ptr<PostProfile>& profile) {
-    return profile ? profile->Copy() : std::make_shared<PostProfile>();
-}
 
 }  // namespace
 
@@ -43,40 +30,20 @@ void LevelEndAnimationObject::Describe(Type<LevelEndAnimationObject>& type) {
 
 void LevelEndAnimationObject::OnDisable() {
     Tween::Cancel(Object());
-    RemoveExtraBehaviour();
+    look.End();
 }
 
 void LevelEndAnimationObject::SetFadeToLevelEndingEnvironment() {
-    RemoveExtraBehaviour();
-    targetEnvironment = DataManager::Instance()->GetEnvironmentObject(EnvironmentType::LevelEnding);
-    originalBehaviour = EnvironmentManager::Instance()->PostProcessingBehaviour;
-    extraBehaviour = &originalBehaviour->Object().Add<PostProcessing>();
-    originalBehaviour->profile = CopyOf(originalBehaviour->profile);
-    extraBehaviour->profile = CopyOf(targetEnvironment->EnvironmentProfile);
-    prevBG = UtilityManager::Instance()->worldCamera->backgroundColor;
-    vignetteOpacity = originalBehaviour->profile->vignette.opacity;
-
+    look.Begin();
     UpdateEnvironmentTransition(0);
     Tween::Value(Object(), 0.0f, 1.0f, kBlendTime, Bind(this, &LevelEndAnimationObject::UpdateEnvironmentTransition))
-        .OnComplete(Bind(this, &LevelEndAnimationObject::FinishBlend));
-    SpreadStain(kStainAtFirst, kStainHalfClosed, kStainCreepTime);
+        .OnComplete(WhileAlive([this] { look.Adopt(); }));
+    UIManager::Instance()->StainVignette->Spread(Object(), kStainAtFirst, kStainHalfClosed, kStainCreepTime);
 }
 
 void LevelEndAnimationObject::UpdateEnvironmentTransition(float f) {
-    if (!extraBehaviour) return;
-    originalBehaviour->profile->colorLookup.contribution = 1 - f;
-    originalBehaviour->profile->vignette.opacity = (1 - f) * vignetteOpacity;
-    extraBehaviour->profile->colorLookup.contribution = f;
-    UtilityManager::Instance()->worldCamera->backgroundColor = Lerp(prevBG, targetEnvironment->backgroundColor, f);
-}
-
-void LevelEndAnimationObject::FinishBlend() {
-    if (extraBehaviour) originalBehaviour->profile = extraBehaviour->profile;
-    RemoveExtraBehaviour();
-}
-
-void LevelEndAnimationObject::RemoveExtraBehaviour() {
-    if (const auto extra = std::exchange(extraBehaviour, {})) extra->Destroy();
+    look.SetBlend(f);
+    look.FadeVignette(f);
 }
 
 void LevelEndAnimationObject::StartGooSound() {
@@ -88,18 +55,7 @@ void LevelEndAnimationObject::StopGooSound() {
 }
 
 void LevelEndAnimationObject::CloseStain(float seconds) {
-    SpreadStain(kStainHalfClosed, 1, seconds);
-}
-
-void LevelEndAnimationObject::SpreadStain(float from, float to, float seconds) {
-    Tween::Value(Object(), from, to, seconds,
-                 [](float value) { UIManager::Instance()->StainVignette->SetCurrent(value); });
-}
-
-void LevelEndAnimationObject::HideCloseUps() {
-    const Ref<Layout> layout = UIManager::Instance()->currentLayout;
-    if (PlatformManager::IsPortrait() || !layout) return;
-    for (const auto& container : layout->containers) container->Hide(/*permanent=*/false);
+    UIManager::Instance()->StainVignette->Spread(Object(), kStainHalfClosed, 1, seconds);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #include "content/house/DadsNote.h"
 
-#include "content/house/HouseSave.h"
+#include "core/save/CurrentSave.h"
 #include "items/Item.h"
 #include "items/inventory/Inventory.h"
 #include "items/viewer/ObjectViewer.h"

@@ -1,6 +1,6 @@
 #include "content/house/FlaggedItems.h"
 
-#include "content/house/HouseSave.h"
+#include "core/save/CurrentSave.h"
 #include "items/modules/ModuleInteraction.h"
 
 namespace game {

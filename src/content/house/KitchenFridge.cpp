@@ -1,7 +1,7 @@
 #include "content/house/KitchenFridge.h"
 
-#include "content/Loops.h"
-#include "content/house/HouseSave.h"
+#include "core/audio/Loops.h"
+#include "core/save/CurrentSave.h"
 #include "engine/animation/Animator.h"
 #include "world/tiles/Tile.h"
 

@@ -1,6 +1,6 @@
 #include "content/house/RadioParticles.h"
 
-#include "content/house/HouseSave.h"
+#include "core/save/CurrentSave.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "content/house/SnowstormTile.h"
 
-#include "content/Loops.h"
-#include "content/house/HouseSave.h"
+#include "core/audio/Loops.h"
+#include "core/save/CurrentSave.h"
 
 namespace game {
 

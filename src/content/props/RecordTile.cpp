@@ -1,6 +1,6 @@
 #include "content/props/RecordTile.h"
 
-#include "content/Loops.h"
+#include "core/audio/Loops.h"
 #include "items/Item.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "content/treehouse/HeightmapZoomItem.h"
 
-#include "core/save/SaveManager.h"
+#include "core/save/CurrentSave.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void HeightmapZoomItem::Describe(Type<HeightmapZoomItem>& type) {
 }
 
 void HeightmapZoomItem::FlagAsSeen() {
-    SaveManager::Instance()->Slot().treehouse.seenRoadMapConstallation = true;
+    TreehouseSave().seenRoadMapConstallation = true;
 }
 
 }  // namespace game

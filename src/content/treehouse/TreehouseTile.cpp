@@ -26,8 +26,7 @@ void TreehouseTile::ReadyAfterArrival() {
     const auto stain = UIManager::Instance()->StainVignette;
     const float current = stain->Current();
     if (current == VignetteValue) return;
-    Tween::Value(Object(), current, VignetteValue, current == 0 ? s_vignetteSpawnTime : s_vignetteTransitionTime,
-                 [stain](float value) { stain->SetCurrent(value); })
+    stain->Spread(Object(), current, VignetteValue, current == 0 ? s_vignetteSpawnTime : s_vignetteTransitionTime)
         .Ease(Ease::InOutQuad);
 }
 

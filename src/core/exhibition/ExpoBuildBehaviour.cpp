@@ -1,6 +1,7 @@
 #include "core/exhibition/ExpoBuildBehaviour.h"
 
 #include "core/DataManager.h"
+#include "core/SceneNames.h"
 #include "core/UtilityManager.h"
 #include "core/localization/Language.h"
 #include "engine/input/Input.h"
@@ -30,8 +31,7 @@ constexpr int kTurnSteps = 3;
 constexpr float kTurnStep = 360.0f / kTurnSteps;
 
 void CloseMinigame() {
-    const auto minigames = Minigames::Instance();
-    if (minigames && minigames->Current && minigames->MinigameOpened) minigames->Current->Close();
+    if (const Ref<Minigame> minigame = Minigames::Opened()) minigame->Close();
 }
 
 void HideIfShowing(ShowHideBehaviour& shown) {
@@ -114,7 +114,7 @@ void ExpoBuildBehaviour::ShowOffTiles() {
     // Each frame, since a visitor who left during the opening has a tutorial still to come.
     TutorialManager::Instance()->Abandon();
     if (DetectInput()) {
-        Scenes::Load("Intro");
+        Scenes::Load(kIntroScene);
         return Object().SetActive(false);
     }
 

@@ -1,5 +1,6 @@
 #include "core/exhibition/IntroScreen.h"
 
+#include "core/SceneNames.h"
 #include "core/audio/AudioManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/storage/Settings.h"
@@ -29,7 +30,7 @@ void IntroScreen::Begin() {
     } else if (!saves.currentSaveData) {
         saves.LoadLocal(slot);
     }
-    Scenes::Load("Game");
+    Scenes::Load(kGameScene);
 }
 
 }  // namespace game

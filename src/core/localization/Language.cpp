@@ -5,6 +5,7 @@
 #include "engine/base/Assets.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/helpers/Lists.h"
 
 namespace game {
 namespace {
@@ -129,7 +130,7 @@ const std::vector<LanguageCode>& Language::GetLanguages() {
 }
 
 bool Language::IsAvailableLanguage(LanguageCode code) {
-    return std::ranges::count(GetLanguages(), code) > 0;
+    return Contains(GetLanguages(), code);
 }
 
 bool Language::IsAvailableLanguage(const std::string& code) {
@@ -137,9 +138,8 @@ bool Language::IsAvailableLanguage(const std::string& code) {
 }
 
 std::string Language::GetLanguageName(LanguageCode code) {
-    const auto found = std::ranges::find(GetLanguages(), code);
-    if (found == GetLanguages().end()) return "Invalid Language";
-    return state.settings->SupportedLanguages.at(found - GetLanguages().begin()).ButtonName;
+    const int index = IndexOf(GetLanguages(), code);
+    return index < 0 ? "Invalid Language" : state.settings->SupportedLanguages.at(index).ButtonName;
 }
 
 const Font* Language::GetUIFont() {

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/Priorities.h"
+#include "core/SceneNames.h"
 #include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/localization/Language.h"
@@ -119,7 +120,7 @@ void SaveManager::ResetSave() {
     Slot().location = location;
     Save();
     AudioManager::Instance()->StopAllSFX();
-    Scenes::Load("Game");
+    Scenes::Load(kGameScene);
 }
 
 bool SaveManager::IsSavePossible() const {

@@ -1,18 +1,14 @@
 #include "core/audio/AudioManager.h"
 #include "core/save/SaveManager.h"
+#include "foundation/helpers/Lists.h"
 
 namespace game {
 namespace {
 
-/// The length of the list when the id is not in it.
-size_t IndexOf(const std::vector<int>& ids, int id) {
-    return std::ranges::find(ids, id) - ids.begin();
-}
-
 template <class Value>
 void Put(std::vector<int>& ids, std::vector<Value>& values, int id, Value value) {
-    const size_t index = IndexOf(ids, id);
-    if (index < ids.size()) {
+    const int index = IndexOf(ids, id);
+    if (index >= 0) {
         values.at(index) = std::move(value);
     } else {
         ids.push_back(id);
@@ -23,8 +19,8 @@ void Put(std::vector<int>& ids, std::vector<Value>& values, int id, Value value)
 template <class Record>
 std::shared_ptr<Record> Fetch(std::vector<int>& ids, std::vector<std::shared_ptr<Record>>& records, int id,
                               bool create) {
-    const size_t index = IndexOf(ids, id);
-    if (index < ids.size()) return records.at(index);
+    const int index = IndexOf(ids, id);
+    if (index >= 0) return records.at(index);
     if (!create) return nullptr;
     ids.push_back(id);
     return records.emplace_back(std::make_shared<Record>());
@@ -56,8 +52,8 @@ void SaveManager::AddContainer(int moduleId, int orientation, int itemId, int zo
 
 void SaveManager::RemoveContainer(int moduleId) {
     SaveData& slot = Slot();
-    const size_t index = IndexOf(slot.containerIds, moduleId);
-    if (index == slot.containerIds.size()) return;
+    const int index = IndexOf(slot.containerIds, moduleId);
+    if (index < 0) return;
     slot.containerIds.erase(slot.containerIds.begin() + index);
     slot.containers.erase(slot.containers.begin() + index);
 }

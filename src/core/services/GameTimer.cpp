@@ -1,8 +1,8 @@
 #include "core/services/GameTimer.h"
 
 #include "core/UtilityManager.h"
-#include "core/services/ServicesManager.h"
 #include "engine/storage/Preferences.h"
+#include "foundation/helpers/Lists.h"
 
 namespace game {
 namespace {
@@ -11,7 +11,7 @@ constexpr const char* kTimeInGame = "TIME_SPENT_IN_GAME";
 constexpr const char* kTimeInRoom = "TIME_SPENT_IN_ROOM";
 
 bool GrantIf(bool isEarned, const Achievement& achievement) {
-    if (isEarned) ServicesManager::Instance()->UnlockAchievement(achievement.GetId());
+    if (isEarned) achievement.Unlock();
     return isEarned;
 }
 
@@ -40,8 +40,7 @@ void GameTimer::Update() {
         _timer += Time::UnscaledDelta();
         _unlockedPlayTimeAchievement = GrantIf(_timer >= SecondsToGetAchievement, PlayTimeAchievement);
     }
-    if (!_unlockedTimeInRoomAchievement &&
-        std::ranges::count(TileIdsInRoom, UtilityManager::Instance()->GetCurrentTileId()) > 0) {
+    if (!_unlockedTimeInRoomAchievement && Contains(TileIdsInRoom, UtilityManager::Instance()->GetCurrentTileId())) {
         _timeInRoom += Time::Delta();
         _unlockedTimeInRoomAchievement = GrantIf(_timeInRoom >= SecondsInRoom, TimeInRoomAchievement);
     }

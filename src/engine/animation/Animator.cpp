@@ -52,10 +52,6 @@ void Animator::SetTrigger(Name name) {
     Machine().Parameters()[name.hash] = {1, /*isTrigger=*/true};
 }
 
-void Animator::ResetTrigger(Name name) {
-    SetInteger(name, 0);
-}
-
 void Animator::SetBool(Name name, bool value) {
     SetInteger(name, value);
 }

@@ -30,7 +30,6 @@ public:
 
     /// A trigger stays set until a transition consumes it. A parameter that no transition asks for is merely kept.
     void SetTrigger(Name name);
-    void ResetTrigger(Name name);
     void SetBool(Name name, bool value);
     bool GetBool(Name name) const;
     void SetInteger(Name name, int value);

@@ -12,6 +12,7 @@ namespace engine {
 
 class Window;
 
+/// How a program wants its window, its folders and its clock.
 struct HostOptions {
     std::string title;
     /// Of the folders for saves and settings.

@@ -48,10 +48,6 @@ struct InputState {
     std::optional<Vec3> rotationRate;
 } state;
 
-bool HasEnded(const Touch& touch) {
-    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-}
-
 bool PointerTouches() {
     return Input::IsHeld() || Input::WasReleased();
 }
@@ -62,7 +58,7 @@ bool ApplyOtherFinger(const Report& report) {
         if (report.down) state.otherTouches.push_back({report.code, TouchPhase::Began, report.position});
         return true;
     }
-    if (touch->phase == TouchPhase::Began || HasEnded(*touch)) return false;
+    if (touch->phase == TouchPhase::Began || touch->HasEnded()) return false;
     *touch = {report.code, report.down ? TouchPhase::Moved : TouchPhase::Ended, report.position,
               touch->delta + report.position - touch->position};
     return true;
@@ -107,7 +103,7 @@ void BeginFrame() {
     state.keys.before = state.keys.now;
     state.wheel = std::exchange(state.pendingWheel, Vec2(0));
     state.canceled = false;
-    std::erase_if(state.otherTouches, HasEnded);
+    std::erase_if(state.otherTouches, std::mem_fn(&Touch::HasEnded));
     for (Touch& touch : state.otherTouches) touch = {touch.fingerId, TouchPhase::Stationary, touch.position};
 
     while (!state.reports.empty() && Apply(state.reports.front())) state.reports.pop_front();

@@ -25,7 +25,10 @@ enum class Key {
     Control
 };
 
+/// One finger, or the left button, in this frame.
 struct Touch {
+    bool HasEnded() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+
     int fingerId = 0;
     TouchPhase phase = TouchPhase::Began;
     Vec2 position{0};

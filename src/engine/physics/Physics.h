@@ -8,6 +8,7 @@
 
 namespace engine {
 
+/// Where a ray first met a collider, in world space.
 struct RaycastHit {
     Ref<Collider> collider;
     Vec3 point;

@@ -16,6 +16,7 @@ struct Conditions {
     bool requiresInternet = false;
 };
 
+/// The prompt's words, in the player's language.
 struct Texts {
     std::string title;
     std::string message;

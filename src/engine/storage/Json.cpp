@@ -15,6 +15,7 @@ using Kind = ValueType::Kind;
 using detail::Cast;
 
 constexpr int kMaxDepth = 64;
+const Node kAbsent;
 
 void FromNode(const Node& node, const ValueType& type, void* value, const std::string& name);
 
@@ -76,7 +77,6 @@ void Require(bool fits, const Node& node, const std::string& name, std::string_v
 }
 
 const Node& Member(const Node& object, const std::string& key, const std::string& name) {
-    static const Node kAbsent;
     Require(object.is_object(), object, name, "an object");
     const auto found = object.find(key);
     return found == object.end() ? kAbsent : *found;
@@ -94,6 +94,24 @@ void ReadInteger(const Node& node, const ValueType& type, void* value, const std
     Require(std::abs(number) < kLargest, node, name, "in range");
     type.setInt(value, node.is_number_integer() ? node.get<int64_t>() : static_cast<int64_t>(number));
     Require(static_cast<double>(type.getInt(value)) == number, node, name, "a whole number in range");
+}
+
+void ReadFloats(const Node& node, const ValueType& type, float* numbers, const std::string& name) {
+    const std::vector<std::string> keys = Split(type.components, ' ');
+    for (size_t i = 0; i < type.size / sizeof(float); ++i) {
+        numbers[i] = static_cast<float>(ReadNumber(Member(node, keys[i], name), name));
+    }
+}
+
+/// An array keeps its length: what the text lacks of it is zero.
+void ReadList(const Node& node, const ValueType& type, void* list, const std::string& name) {
+    Require(node.is_array(), node, name, "a list");
+    type.resize(list, 0);
+    type.resize(list, node.size());
+    for (size_t i = 0; i < type.count(list); ++i) {
+        const Node& element = i < node.size() ? node[i] : kAbsent;
+        type.visit(list, i, [&](void* item) { FromNode(element, type.element(), item, name); });
+    }
 }
 
 void FromNode(const Node& node, const ValueType& type, void* value, const std::string& name) {
@@ -116,24 +134,8 @@ void FromNode(const Node& node, const ValueType& type, void* value, const std::s
             break;
         case Kind::Floats:
         case Kind::Rotation:
-        case Kind::Color: {
-            const std::vector<std::string> keys = Split(type.components, ' ');
-            for (size_t i = 0; i < type.size / sizeof(float); ++i) {
-                static_cast<float*>(value)[i] = static_cast<float>(ReadNumber(Member(node, keys[i], name), name));
-            }
-            break;
-        }
-        case Kind::List:
-            Require(node.is_array(), node, name, "a list");
-            type.resize(value, 0);
-            type.resize(value, node.size());
-            for (size_t i = 0; i < type.count(value); ++i) {
-                static const Node kAbsent;
-                type.visit(value, i, [&](void* item) {
-                    FromNode(i < node.size() ? node[i] : kAbsent, type.element(), item, name);
-                });
-            }
-            break;
+        case Kind::Color: ReadFloats(node, type, static_cast<float*>(value), name); break;
+        case Kind::List: ReadList(node, type, value, name); break;
         case Kind::Map:
             Require(node.is_object(), node, name, "an object");
             type.resize(value, 0);

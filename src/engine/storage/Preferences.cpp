@@ -24,6 +24,8 @@ std::filesystem::path storeFile;
 bool changed = false;
 
 Store& Open() {
+    // A tool that has chosen no folder keeps its preferences in memory, not in whatever folder it was started from.
+    if (Folders::Config().empty()) return store;
     const std::filesystem::path file = Folders::Config() / "preferences.json";
     if (file == storeFile) return store;
     Save();

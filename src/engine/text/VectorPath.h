@@ -26,8 +26,6 @@ public:
     /// Draws along the path with a round pen `width` path units wide.
     Coverage Trace(glm::vec2 scale, float width) const;
 
-    const std::vector<Stroke>& Strokes() const { return strokes_; }
-
 private:
     std::vector<Stroke> strokes_;
 };

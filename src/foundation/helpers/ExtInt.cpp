@@ -3,16 +3,14 @@
 namespace game::ExtInt {
 
 constexpr int kDirections = 4;
-constexpr int kUp = 4;
-constexpr int kDown = 5;
-constexpr int kFirstRaised = 6;
-constexpr int kFirstLowered = 10;
 
 int Opposite(int direction) {
     if (direction < 0) return direction;
-    if (direction == kUp) return kDown;
-    if (direction == kDown) return kUp;
-    const int first = direction >= kFirstLowered ? kFirstLowered : direction >= kFirstRaised ? kFirstRaised : 0;
+    if (direction == kUpwards) return kDownwards;
+    if (direction == kDownwards) return kUpwards;
+    const int first = direction >= kFirstDownAcross ? kFirstDownAcross
+                      : direction >= kFirstUpAcross ? kFirstUpAcross
+                                                    : 0;
     return first + (direction - first + 2) % kDirections;
 }
 

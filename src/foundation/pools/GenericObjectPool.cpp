@@ -1,5 +1,7 @@
 #include "foundation/pools/GenericObjectPool.h"
 
+#include "foundation/helpers/Lists.h"
+
 namespace game {
 
 REGISTER_COMPONENT(GenericObjectPool);
@@ -49,7 +51,7 @@ Ref<Component> GenericObjectPool::GetObjectByName(const std::string& name, const
 }
 
 bool GenericObjectPool::HasObjectByName(const std::string& name, const std::string& templateName) {
-    return std::ranges::count(GetPool(name).poolObjectNames, templateName) > 0;
+    return Contains(GetPool(name).poolObjectNames, templateName);
 }
 
 }  // namespace game

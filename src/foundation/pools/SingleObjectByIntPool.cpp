@@ -1,5 +1,7 @@
 #include "foundation/pools/SingleObjectByIntPool.h"
 
+#include "foundation/helpers/Lists.h"
+
 namespace game {
 
 REGISTER_COMPONENT(SingleObjectByIntPool);
@@ -22,13 +24,12 @@ void SingleObjectByIntPool::OnCreate() {
 }
 
 bool SingleObjectByIntPool::HasObjectById(const std::string& name, int id) {
-    return std::ranges::count(NamedPool(pool, name).poolObjectIds, id) > 0;
+    return Contains(NamedPool(pool, name).poolObjectIds, id);
 }
 
 Ref<Component> SingleObjectByIntPool::GetObjectById(const std::string& name, int id) {
     const ObjectPoolCollection& objects = NamedPool(pool, name);
-    const auto found = std::ranges::find(objects.poolObjectIds, id);
-    if (found != objects.poolObjectIds.end()) return objects.poolObjects[found - objects.poolObjectIds.begin()];
+    if (const int index = IndexOf(objects.poolObjectIds, id); index >= 0) return objects.poolObjects[index];
     Log::Error("Id ({}) not found in pool ({})", id, name);
     return nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "engine/tween/Tween.h"
+#include "foundation/helpers/Lists.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ void ModelTween::Describe(Type<ModelTween>& type) {
 
 template <class V>
 void ModelTween::Derive(V& part, const V& derived) {
-    if (std::ranges::count(_givenParts, static_cast<const void*>(&part)) == 0) part = derived;
+    if (!Contains(_givenParts, static_cast<const void*>(&part))) part = derived;
 }
 
 void ModelTween::OnLoaded() {

@@ -4,6 +4,7 @@
 
 #include "core/UtilityManager.h"
 #include "engine/base/AssetChecks.h"
+#include "foundation/helpers/Lists.h"
 #include "foundation/pools/GenericPool.h"
 #include "foundation/pools/SingleObjectByIntPool.h"
 #include "items/Item.h"
@@ -20,7 +21,7 @@ namespace game {
 namespace {
 
 bool HasCondition(const Item& item, Condition state) {
-    return std::ranges::count(item.conditions, state) > 0;
+    return Contains(item.conditions, state);
 }
 
 void ValidateState(const Item& item, Condition state, AssetReport& report) {

@@ -1,20 +1,16 @@
 #include "items/balloons/Balloon.h"
 
-#include "core/UtilityManager.h"
 #include "core/localization/Language.h"
 #include "core/localization/LocalizationItem.h"
 #include "core/platform/PlatformManager.h"
-#include "engine/base/Screen.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/tweens/Attention.h"
 #include "items/balloons/Dots.h"
 #include "items/balloons/FloatingBalloons.h"
 #include "items/balloons/PortraitTileMonologue.h"
 #include "items/closeups/Container.h"
-#include "items/zoom/PortraitZoomMenu.h"
 #include "ui/UIManager.h"
 #include "ui/buttons/TextButton.h"
 
@@ -28,15 +24,6 @@ constexpr float kResizeTime = 0.4f;
 constexpr float kResizeOvershoot = 0.7f;
 constexpr float kSquashScale = 0.8f;
 constexpr float kSquashTime = 0.2f;
-constexpr float kTextMoveTime = 0.2f;
-constexpr float kUnfittedTextHeight = 100;
-constexpr float kLargeFontSize = 49;
-constexpr float kMediumFontSize = 43;
-/// How far the tail reaches into the card, so that no seam shows.
-constexpr float kPointerOverlap = 5;
-constexpr float kAttentionScale = 1.05f;
-constexpr float kAttentionTime = 0.1f;
-constexpr int kAttentionWobbles = 3;
 
 /// Ease out-back with less than the usual overshoot.
 float ResizeEase(float time) {
@@ -177,8 +164,7 @@ void Balloon::OnTextButtonInput(InputType inputType) {
 void Balloon::GrabAttention() {
     if (!IsShowHideReady) return;
     Cancel();
-    Object().SetLocalScale(scale);
-    Tween::Scale(Object(), scale * kAttentionScale, kAttentionTime).Ease(Ease::InOutSine).PingPong(kAttentionWobbles);
+    PulseForAttention(Object(), scale);
 }
 
 bool Balloon::Proceed(Ref<Container> container) {
@@ -254,111 +240,6 @@ std::string Balloon::HalfLineEndings(const std::string& value) {
     return halved;
 }
 
-void Balloon::SetupText(const std::string& newText) {
-    const bool hasDots = dots && ToggleDots();
-    if (!dots) ToggleSmallDots();
-    if (!activeButton) ToggleButton();
-    if (const Font* font = Language::GetBalloonFont()) UItext->font = *font;
-    UItext->text = newText;
-    SetTextSizing(hasDots);
-}
-
-bool Balloon::ToggleDots() {
-    if (!dots) return false;
-    Tween::Cancel(textRT->Object());
-    if (!HasMorePages()) {
-        UiTweens::MoveY(*textRT, isObstructing ? padding.bottom : paddingMd.bottom, kTextMoveTime);
-        dots->Hide();
-        return false;
-    }
-    if (LocIndex == 0) {
-        textRT->SetInsetAndSize(RectEdge::Bottom, paddingWithDots.bottom, kUnfittedTextHeight);
-    } else {
-        UiTweens::MoveY(*textRT, paddingWithDots.bottom, kTextMoveTime);
-    }
-    dots->Show();
-    return true;
-}
-
-bool Balloon::ToggleSmallDots() {
-    if (!smallDots) return false;
-    HasMorePages() ? smallDots->Show() : smallDots->Hide();
-    return HasMorePages();
-}
-
-bool Balloon::ToggleButton() {
-    if (!textButton) return false;
-    if (HasMorePages() || !isObstructing) textButton->Object().SetActive(HasMorePages());
-    return HasMorePages();
-}
-
-void Balloon::SetTextSizing(bool hasDots) {
-    const BoxOffset& insets = sizeCategory == Size::md ? paddingMd : padding;
-    refTextSize = {textRT->Width(), UItext->PreferredHeight()};
-    textRT->SetSizeWithCurrentAnchors(RectAxis::Vertical, refTextSize.y);
-    fittedHeight = refTextSize.y + insets.top + (hasDots ? paddingWithDots.bottom : insets.bottom);
-}
-
-void Balloon::UpdateBalloonSize(float val) {
-    rectTransform->SetSizeWithCurrentAnchors(RectAxis::Vertical, val);
-}
-
-void Balloon::Build(std::shared_ptr<game::LocalizationItem> item, VerticalAlign verticalAlign, Size size) {
-    Init();
-    IsBuilt = true;
-    localizationItem = std::move(item);
-    pointerVerticalAlign = verticalAlign;
-    sizeCategory = size;
-    Build();
-    Object().SetActive(false);
-}
-
-void Balloon::Build() {
-    const bool large = sizeCategory == Size::lg;
-    const BoxOffset& insets = large ? padding : paddingMd;
-    UItext->size = large ? kLargeFontSize : kMediumFontSize;
-    if (pointerVerticalAlign == VerticalAlign::Middle) return;
-    const bool fromTop = pointerVerticalAlign == VerticalAlign::Top;
-    textRT->SetPivot(AnchorOf(pointerVerticalAlign));
-    textRT->SetInsetAndSize(fromTop ? RectEdge::Top : RectEdge::Bottom, fromTop ? insets.top : insets.bottom,
-                            kUnfittedTextHeight);
-}
-
-void Balloon::SetPointerAlign(HorizontalAlign align) {
-    Init();
-    pointerAlign = align;
-    if (!pointerRT) return;
-    const bool right = align == HorizontalAlign::Right;
-    pointerRT->SetSizeDelta(pointerSizeMd);
-    pointerRT->SetInsetAndSize(right ? RectEdge::Right : RectEdge::Left, GetPointerX(), pointerSizeMd.x);
-    FlipPointer(right);
-}
-
-void Balloon::SetPointerDirection(HorizontalAlign direction) {
-    pointerDirection = direction;
-    if (pointerRT) FlipPointer(pointerAlign == HorizontalAlign::Right);
-}
-
-void Balloon::SetPointerVerticalAlign(VerticalAlign align) {
-    Init();
-    pointerVerticalAlign = align;
-    if (!pointerRT) return;
-    const bool below = align == VerticalAlign::Bottom;
-    rectTransform->SetPivot(AnchorOf(below ? VerticalAlign::Bottom : VerticalAlign::Top));
-    pointerRT->SetInsetAndSize(below ? RectEdge::Bottom : RectEdge::Top,
-                               kPointerOverlap - (below ? pointerRT->Height() : 0), pointerSizeMd.y);
-    SceneObject& tail = pointerRT->Object();
-    tail.SetLocalScale({tail.LocalScale().x, below ? 1 : -1, 1});
-}
-
-void Balloon::SetAnchors(VerticalAlign vAlign) {
-    RectTransform::Of(Object()).SetAnchors(AnchorOf(vAlign));
-}
-
-float Balloon::GetPointerX() const {
-    return pointerAlign == HorizontalAlign::Center ? RectTransform::Of(Object()).Width() / 2 : pointerEdgeX;
-}
-
 int Balloon::PageCount() const {
     return localizationItem ? static_cast<int>(localizationItem->values.size()) : 0;
 }
@@ -369,24 +250,6 @@ bool Balloon::HidesByItself() const {
 
 bool Balloon::AnswersPointer() const {
     return isObstructing || !AreLayoutActionsPrevented();
-}
-
-void Balloon::FlipPointer(bool flipped) {
-    SceneObject& tail = pointerRT->Object();
-    tail.SetLocalScale({flipped ? -1 : 1, tail.LocalScale().y, 1});
-}
-
-void Balloon::PointAtSource() {
-    float x = 0;
-    if (!UIManager::Instance()->PortraitZoomMenu->IsOpen()) {
-        const float screenX =
-            UtilityManager::Instance()->worldCamera->WorldToScreenPoint(Floating().Anchor()->Position()).x;
-        x = (screenX - static_cast<float>(Screen::Width() / 2)) * Floating().Canvas()->GetRect().Width() /
-            Screen::Size().x;
-    }
-    const float reach = rectTransform->Width() / 2 - pointerSizeMd.x;
-    pointerRT->SetAnchoredPosition({Clamp(x, -reach, reach), pointerRT->AnchoredPosition().y});
-    FlipPointer(x > 0);
 }
 
 }  // namespace game

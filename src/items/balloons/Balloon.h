@@ -17,6 +17,7 @@ struct LocalizationItem;
 class TextButton;
 
 /// A speech balloon that shows one localised text, page by page.
+/// Balloon.cpp holds its showing and paging, BalloonFitting.cpp its size and BalloonPointer.cpp its tail.
 class Balloon : public LayoutComponent {
 public:
     static void Describe(Type<Balloon>& type);

@@ -120,7 +120,7 @@ void FloatingBalloons::Place() {
     const Balloon& balloon = BalloonInUse();
     Vec2 point = UtilityManager::Instance()->worldCamera->WorldToScreenPoint(_anchor->Position());
     if (PlatformManager::IsPortrait()) {
-        point.x = static_cast<float>(Screen::Width() / 2);
+        point.x = std::floor(Screen::Size().x / 2);
         if (UIManager::Instance()->PortraitZoomMenu->IsOpen()) point.y = kHeightOverZoomMenu * Screen::Size().y;
     } else {
         const float margin = balloon.balloon->GetRect().Width() / 2 * Canvas()->ScaleFactor() + MinBorderOffset;

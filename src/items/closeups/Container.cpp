@@ -1,8 +1,11 @@
 #include "items/closeups/Container.h"
 
 #include "core/localization/LocalizationItem.h"
+#include "core/save/CurrentSave.h"
 #include "core/save/SaveManager.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/helpers/Lists.h"
+#include "foundation/tweens/Attention.h"
 #include "items/Item.h"
 #include "items/balloons/Balloon.h"
 #include "items/balloons/CollapsedBalloon.h"
@@ -12,6 +15,7 @@
 #include "items/zoom/LayoutZoom.h"
 #include "ui/UIManager.h"
 #include "world/InteractionManager.h"
+#include "world/data/Coordinate.h"
 #include "world/navigation/NavigationManager.h"
 #include "world/transitions/TileMover.h"
 
@@ -21,9 +25,6 @@ namespace {
 
 /// Above this `heightRatio` a slot counts as tall.
 constexpr int kTallSlot = 70;
-constexpr float kAttentionScale = 1.05f;
-constexpr float kAttentionTime = 0.1f;
-constexpr int kAttentionPulses = 3;
 
 }  // namespace
 
@@ -47,9 +48,9 @@ void Container::Describe(Type<Container>& type) {
 }
 
 std::shared_ptr<SaveDataContainer> Container::SavedRecord() const {
-    const SaveData& save = *SaveManager::Instance()->currentSaveData;
-    const size_t index = std::ranges::find(save.containerIds, containerId) - save.containerIds.begin();
-    return index < std::min(save.containerIds.size(), save.containers.size()) ? save.containers[index] : nullptr;
+    const SaveData& save = CurrentSave();
+    const int index = IndexOf(save.containerIds, containerId);
+    return index >= 0 && index < std::ssize(save.containers) ? save.containers[index] : nullptr;
 }
 
 void Container::Build(bool save, int forceOrientation) {
@@ -57,7 +58,7 @@ void Container::Build(bool save, int forceOrientation) {
     const int view = NavigationManager::Instance()->WorldOrientation();
     worldOrientation = forceOrientation >= 0 ? forceOrientation : view;
     if (view != worldOrientation && !SavedRecord()) {
-        InteractionManager::Instance()->mover->TurnTo(worldOrientation * 90.0f, /*completeBeforeEnd=*/false, 0,
+        InteractionManager::Instance()->mover->TurnTo(worldOrientation * kQuarterTurn, /*completeBeforeEnd=*/false, 0,
                                                       Ease::InOutQuad);
     }
     if (!containerItem->layoutContainer) containerItem->layoutContainer = this;
@@ -251,12 +252,7 @@ void Container::GrabAttention() {
     attentionTweenId.Cancel();
     if (!layoutZoom && (!layoutItem || !layoutItem->canGrabAttention)) return;
     SceneObject& view = layoutZoom ? layoutZoom->Object() : layoutItem->Object();
-    const Vec3 rest = layoutZoom ? Vec3(1) : layoutItem->scale;
-    view.SetLocalScale(rest);
-    attentionTweenId = Tween::Scale(view, rest * kAttentionScale, kAttentionTime)
-                           .Ease(Ease::InOutSine)
-                           .Unscaled()
-                           .PingPong(kAttentionPulses);
+    attentionTweenId = PulseForAttention(view, layoutZoom ? Vec3(1) : layoutItem->scale).Unscaled();
 }
 
 }  // namespace game

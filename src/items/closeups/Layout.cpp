@@ -2,6 +2,7 @@
 
 #include "core/UtilityManager.h"
 #include "core/save/SaveManager.h"
+#include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "items/closeups/Container.h"
 #include "items/closeups/LayoutPool.h"
@@ -81,8 +82,8 @@ void Layout::CollapseActiveContainers() {
 }
 
 Ref<Container> Layout::GetContainer(int id) const {
-    const auto found = std::ranges::find(containerIds, id);
-    return found == containerIds.end() ? nullptr : containers.at(found - containerIds.begin());
+    const int index = IndexOf(containerIds, id);
+    return index < 0 ? nullptr : containers.at(index);
 }
 
 }  // namespace game

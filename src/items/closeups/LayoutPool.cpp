@@ -1,5 +1,6 @@
 #include "items/closeups/LayoutPool.h"
 
+#include "foundation/helpers/Lists.h"
 #include "items/authoring/DerivedLayout.h"
 #include "items/closeups/Layout.h"
 #include "world/WorldsManager.h"
@@ -45,8 +46,7 @@ void LayoutPool::OnDestroy() {
 }
 
 int LayoutPool::GetLayoutIndex(int layoutId) const {
-    const auto found = std::ranges::find(LayoutIds, layoutId);
-    return found == LayoutIds.end() ? -1 : static_cast<int>(found - LayoutIds.begin());
+    return IndexOf(LayoutIds, layoutId);
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #include "items/inventory/Inventory.h"
 
+#include "core/save/CurrentSave.h"
 #include "core/save/SaveData.h"
-#include "core/save/SaveManager.h"
 #include "engine/services/Analytics.h"
+#include "foundation/helpers/Lists.h"
 #include "items/inventory/BarInventory.h"
 #include "items/inventory/InventoryItem.h"
 #include "world/rules/PossibleInteractionManager.h"
@@ -14,16 +15,7 @@ REGISTER_COMPONENT(Inventory);
 namespace {
 
 SaveInventory& Saved() {
-    return SaveManager::Instance()->currentSaveData->inventory;
-}
-
-/// The size of the list when the id is not in it.
-int IndexOf(const std::vector<int>& ids, int id) {
-    return static_cast<int>(std::ranges::find(ids, id) - ids.begin());
-}
-
-bool Holds(const std::vector<int>& ids, int id) {
-    return IndexOf(ids, id) < std::ssize(ids);
+    return CurrentSave().inventory;
 }
 
 }  // namespace
@@ -52,7 +44,7 @@ void Inventory::Add(int id, int itemToZoomOnDragId, bool doSave) {
     SaveInventory& saved = Saved();
     saved.ids.push_back(id);
     saved.itemsToZoom.push_back(itemToZoomOnDragId);
-    if (!Holds(saved.pastIds, id)) saved.pastIds.push_back(id);
+    if (!Contains(saved.pastIds, id)) saved.pastIds.push_back(id);
 }
 
 void Inventory::Add(Ref<InventoryItem> item, bool doSave) {
@@ -64,7 +56,7 @@ int Inventory::Add(int id, bool& wasInBefore, int itemToZoomOnDragId, bool doSav
     if (wasInBefore) return IndexOf(ItemIds, id);
     if (doSave) {
         Analytics::Send("inventoryItemAdded", {{"name", Object().Name()}});
-        wasInBefore = Holds(Saved().pastIds, id);
+        wasInBefore = Contains(Saved().pastIds, id);
     }
     Add(id, itemToZoomOnDragId, doSave);
     return id;
@@ -81,7 +73,7 @@ void Inventory::Clear() {
 }
 
 bool Inventory::IsInInventory(int itemID) const {
-    return Holds(ItemIds, itemID);
+    return Contains(ItemIds, itemID);
 }
 
 void Inventory::Peak() {
@@ -106,8 +98,8 @@ void Inventory::ClickBackground() {
 void Inventory::Release(int itemId) {
     BarInv->RemoveItem(itemId);
     SaveInventory& saved = Saved();
-    if (!Holds(saved.ids, itemId)) return;
     const int index = IndexOf(saved.ids, itemId);
+    if (index < 0) return;
     saved.ids.erase(saved.ids.begin() + index);
     if (index < std::ssize(saved.itemsToZoom)) saved.itemsToZoom.erase(saved.itemsToZoom.begin() + index);
 }

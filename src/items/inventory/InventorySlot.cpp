@@ -39,7 +39,7 @@ void InventorySlot::Deselect() {
 
 Ref<InventoryItem> InventorySlot::Add(int id) {
     SingleObjectByIntPool& pools = *SingleObjectByIntPool::Instance();
-    CurrentItem = pools.GetObjectById<InventoryItem>("inventory", id);
+    CurrentItem = pools.GetObjectById<InventoryItem>(kIconPool, id);
     if (!CurrentItem) return nullptr;
     pools.Activate(CurrentItem, slotItem, Vec3(0), true);
     CurrentItem->Object().SetLocalScale(Vec3(1));

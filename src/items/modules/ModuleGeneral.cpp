@@ -16,8 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr float kTurnTimePerSide = 0.8f;
-
 void RemoveCloseUp(int moduleId) {
     const auto ui = UIManager::Instance();
     if (PlatformManager::IsPortrait()) return ui->PortraitZoomMenu->RemoveZoomBubble(moduleId);

@@ -1,6 +1,8 @@
 #include "items/modules/ModuleHandleTile.h"
 
+#include "foundation/helpers/Lists.h"
 #include "world/InteractionManager.h"
+#include "world/data/Coordinate.h"
 #include "world/navigation/NavigationManager.h"
 #include "world/transitions/TileMover.h"
 
@@ -24,8 +26,12 @@ void ModuleHandleTile::Trigger(Action onTurned) {
     if (awaitsTurn) return;
     callbackAction = std::move(onTurned);
     const int orientation = NavigationManager::Instance()->WorldOrientation();
-    const bool acts = orientationsToAct.empty() || std::ranges::count(orientationsToAct, orientation) > 0;
-    IsValid() && newOrientation != orientation&& acts ? StartTurn() : AfterTurn();
+    const bool acts = orientationsToAct.empty() || Contains(orientationsToAct, orientation);
+    if (IsValid() && acts && newOrientation != orientation) {
+        StartTurn();
+    } else {
+        AfterTurn();
+    }
 }
 
 void ModuleHandleTile::StartTurn() {
@@ -35,7 +41,7 @@ void ModuleHandleTile::StartTurn() {
         mover->PauzeDelegateCompleted();
         mover->rotator->TurnComplete.Add(this, &ModuleHandleTile::AfterTurn);
     }
-    mover->TurnTo(newOrientation * 90.0f, /*completeBeforeEnd=*/false, kTurnTime, Ease::InOutQuad);
+    mover->TurnTo(newOrientation * kQuarterTurn, /*completeBeforeEnd=*/false, kTurnTime, Ease::InOutQuad);
 }
 
 void ModuleHandleTile::AfterTurn() {

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveManager.h"
 #include "engine/base/AssetChecks.h"
+#include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "items/authoring/ItemChecks.h"
 
@@ -41,14 +42,12 @@ void ModuleInventoryReceiver::Validate(AssetReport& report) const {
 
 bool ModuleInventoryReceiver::Accepts(int refId) {
     if (!itemToTrigger || !IsValid()) return false;
-    if (hasMultiplePossibilities) return std::ranges::count(refIds, refId) > 0;
+    if (hasMultiplePossibilities) return Contains(refIds, refId);
     return refId == itemToTrigger->itemId || refId == inventoryRefId;
 }
 
 void ModuleInventoryReceiver::Choose(int refId) {
-    const auto found = std::ranges::find(refIds, refId);
-    if (hasMultiplePossibilities && found != refIds.end())
-        currentPossibilityIndex = static_cast<int>(found - refIds.begin());
+    if (hasMultiplePossibilities && Contains(refIds, refId)) currentPossibilityIndex = IndexOf(refIds, refId);
 }
 
 bool ModuleInventoryReceiver::ToggleCurrent(bool value) {

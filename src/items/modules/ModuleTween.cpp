@@ -2,24 +2,17 @@
 
 #include "core/save/SaveManager.h"
 #include "engine/tween/Tween.h"
+#include "foundation/helpers/ExtVector.h"
 #include "foundation/tweens/ModelTween.h"
 
 namespace game {
 
 namespace {
 
-SVector3 Saved(Vec3 v) {
-    return {v.x, v.y, v.z};
-}
-SQuaternion Saved(Quat q) {
-    return {q.x, q.y, q.z, q.w};
-}
-Vec3 Loaded(SVector3 v) {
-    return {v.x, v.y, v.z};
-}
-Quat Loaded(SQuaternion q) {
-    return {q.w, q.x, q.y, q.z};
-}
+using ExtQuaternion::Deserialize;
+using ExtQuaternion::Serialize;
+using ExtVector3::Deserialize;
+using ExtVector3::Serialize;
 
 /// A tween on an inactive object would never report back, so it jumps to its goal.
 void Run(ModelTween& tween, bool forward, const Action& onComplete) {
@@ -181,12 +174,12 @@ void ModuleTween::SetSave(bool isOn, bool forceSave) {
         if (!tween || (saved->playOrPlayback != isOn && !forceSave)) continue;
         const Transform& pose = tween->Object().Local();
         saved->isSaved = true;
-        saved->currentPosition = Saved(pose.position);
-        saved->currentRotation = Saved(pose.rotation);
-        saved->currentScale = Saved(pose.scale);
-        saved->originPosition = Saved(tween->oriPosition);
-        saved->originRotation = Saved(tween->oriRotation);
-        saved->originScale = Saved(tween->oriScale);
+        saved->currentPosition = Serialize(pose.position);
+        saved->currentRotation = Serialize(pose.rotation);
+        saved->currentScale = Serialize(pose.scale);
+        saved->originPosition = Serialize(tween->oriPosition);
+        saved->originRotation = Serialize(tween->oriRotation);
+        saved->originScale = Serialize(tween->oriScale);
     }
 }
 
@@ -200,9 +193,10 @@ void ModuleTween::LoadSave(SaveDataItem& record, int index) {
         if (!tween) {
             WarnOfBadSave();
         } else if (saved->isSaved) {
-            tween->SetCurrent(Loaded(saved->currentPosition), Loaded(saved->currentRotation),
-                              Loaded(saved->currentScale));
-            tween->SetOrigin(Loaded(saved->originPosition), Loaded(saved->originRotation), Loaded(saved->originScale));
+            tween->SetCurrent(Deserialize(saved->currentPosition), Deserialize(saved->currentRotation),
+                              Deserialize(saved->currentScale));
+            tween->SetOrigin(Deserialize(saved->originPosition), Deserialize(saved->originRotation),
+                             Deserialize(saved->originScale));
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "items/modules/Modules.h"
 
+#include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "items/modules/AllModules.h"
 
@@ -54,7 +55,7 @@ void Modules::Describe(Type<Modules>& type) {
 void Modules::Add(Module& module) {
     ForEachList([&]<class T>(const char*, std::vector<Ref<T>> Modules::*list) {
         T* match = dynamic_cast<T*>(&module);
-        if (match && std::ranges::count(this->*list, Ref<T>(match)) == 0) (this->*list).push_back(match);
+        if (match && !Contains(this->*list, Ref<T>(match))) (this->*list).push_back(match);
     });
 }
 

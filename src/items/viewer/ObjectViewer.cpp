@@ -34,10 +34,6 @@ void EnablePortraitZoomCollider(bool enabled) {
     if (PlatformManager::IsPortrait()) UIManager::Instance()->PortraitZoomMenu->ZoomLayout->EnableCollider(enabled);
 }
 
-bool HasEnded(const Touch& touch) {
-    return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-}
-
 }  // namespace
 
 void ObjectViewer::Describe(Type<ObjectViewer>& type) {
@@ -226,7 +222,7 @@ bool ObjectViewer::GetInputDown() {
 }
 
 bool ObjectViewer::GetInputUp() {
-    return Input::TouchCount() > 0 && HasEnded(touch);
+    return Input::TouchCount() > 0 && touch.HasEnded();
 }
 
 }  // namespace game

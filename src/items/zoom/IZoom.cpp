@@ -9,6 +9,7 @@
 #include "foundation/helpers/ExtInt.h"
 #include "foundation/pools/GenericPool.h"
 #include "items/zoom/ZoomCameraLighting.h"
+#include "world/data/Coordinate.h"
 
 namespace game {
 
@@ -48,7 +49,7 @@ void IZoom::reset() {
 
 void IZoom::AimAt(SceneObject& target, int worldOrientation) {
     const auto utility = UtilityManager::Instance();
-    utility->zoomsHolder->SetLocalEuler({0, ExtInt::DirectionModulus(-worldOrientation) * 90.0f, 0});
+    utility->zoomsHolder->SetLocalEuler({0, ExtInt::DirectionModulus(-worldOrientation) * kQuarterTurn, 0});
     Activate(utility->zooms, Vec3(0));
     Object().SetLocalRotation(Euler(0, 0, 0));
     // The key light as that view sees it.

@@ -19,6 +19,7 @@
 #include "world/InteractionManager.h"
 #include "world/WorldScaler.h"
 #include "world/WorldsManager.h"
+#include "world/data/Coordinate.h"
 #include "world/navigation/NavigationManager.h"
 #include "world/transitions/TileMover.h"
 
@@ -114,7 +115,7 @@ void PortraitZoomMenu::TurnToRightOrientation(const ZoomBubbleInfo& info, bool u
     const float time = kLeastTurnTime + kTurnTimePerQuarter * Orientations::QuartersBetween(
                                                                   navigation->WorldOrientation(), info.orientation);
     navigation->SetWorldOrientation(info.orientation);
-    mover->rotator->TurnTo(info.orientation * 90.0f, time, /*completeBeforeEnd=*/true, Ease::InOutQuad);
+    mover->rotator->TurnTo(info.orientation * kQuarterTurn, time, /*completeBeforeEnd=*/true, Ease::InOutQuad);
     ZoomLayout->overrideShowTime = (time + kFlightLead) * kFlightFactor;
 }
 

@@ -1,6 +1,7 @@
 #include "items/zoom/ZoomCameraLighting.h"
 
 #include "engine/render/Light.h"
+#include "world/data/Coordinate.h"
 #include "world/tiles/Tile.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void ZoomCameraLighting::OnPreCull() {
     }
     ZoomLight->cullingMask = LayerMask::All();
     // Not simply all solid: the nearest pillar would stand in the picture. The world camera fades them back itself.
-    if (tile && tile->hasWalls) tile->SetWallCutoff(worldOrientation * 90.0f);
+    if (tile && tile->hasWalls) tile->SetWallCutoff(worldOrientation * kQuarterTurn);
 }
 
 void ZoomCameraLighting::OnPostRender() {

@@ -2,7 +2,7 @@
 
 #include "core/UtilityManager.h"
 #include "core/platform/PlatformManager.h"
-#include "core/save/SaveManager.h"
+#include "core/save/CurrentSave.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -88,7 +88,7 @@ ZoomDiscoveryManager::Hotspot ZoomDiscoveryManager::Find(Ref<ModuleZoom> module)
 void ZoomDiscoveryManager::LoadZoomHotspotsForTile(int tileId) {
     itemsWithZooms.clear();
     pool.Reset();
-    for (const auto& record : SaveManager::Instance()->currentSaveData->containers) {
+    for (const auto& record : CurrentSave().containers) {
         if (!record || TileOfZoomId(record->zoomId) != tileId) continue;
         if (const auto module = WorldsManager::Instance()->GetModuleById(record->zoomId).As<ModuleZoom>()) {
             AddHotspot(module);

@@ -47,8 +47,6 @@ public:
     void RemoveHotspot(Ref<ModuleZoom> module);
     bool HasHotspot(Ref<ModuleZoom> module) const { return Find(module) != nullptr; }
     std::shared_ptr<RenderTexture> GetHotspotTexture(Ref<ModuleZoom> module) const;
-    /// In the order of the ring's slots.
-    const std::vector<Hotspot>& Hotspots() const { return itemsWithZooms; }
     void ClickZoom(Hotspot hotspot);
 
     float timeToFadeIn = 0.5f;
@@ -73,6 +71,7 @@ private:
     bool visible = false;
     float defaultBGopacity = 0;
     float defaultCircleRadius = 0;
+    /// In the order of the ring's slots.
     std::vector<Hotspot> itemsWithZooms;
     CachedList<Hotspot> pool;
 };

@@ -1,7 +1,7 @@
 #include "minigames/cake/WeddingCake.h"
 
-#include "content/house/HouseSave.h"
 #include "content/house/LivingroomTvItem.h"
+#include "core/save/CurrentSave.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "minigames/shared/Rewards.h"

@@ -1,12 +1,13 @@
 #include "minigames/globe/Globe.h"
 
 #include "core/audio/AudioManager.h"
-#include "core/save/SaveManager.h"
+#include "core/save/CurrentSave.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tween.h"
+#include "foundation/helpers/Lists.h"
 #include "minigames/globe/GlobeButton.h"
 #include "minigames/shared/Rewards.h"
 
@@ -18,10 +19,6 @@ constexpr float kTurnBackDelay = 2.5f;
 constexpr float kTurnBackTime = 2.5f;
 constexpr float kCloseButtonDelay = 3;
 constexpr const char* kRevealTrigger = "RevealReward";
-
-SaveDataHouse& House() {
-    return SaveManager::Instance()->currentSaveData->house;
-}
 
 }  // namespace
 
@@ -83,27 +80,27 @@ Ref<GlobeButton> Globe::TappableButton(Ref<SceneObject> object) const {
 }
 
 bool Globe::HasSolvedPuzzle() const {
-    return House().solvedGlobePuzzle;
+    return HouseSave().solvedGlobePuzzle;
 }
 
 void Globe::SetHasSolvedPuzzle(bool solved) {
-    House().solvedGlobePuzzle = solved;
+    HouseSave().solvedGlobePuzzle = solved;
 }
 
 bool Globe::HasTakenKey() const {
-    return House().grabbedGlobeKey;
+    return HouseSave().grabbedGlobeKey;
 }
 
 void Globe::SetHasTakenKey(bool taken) {
-    House().grabbedGlobeKey = taken;
+    HouseSave().grabbedGlobeKey = taken;
 }
 
 void Globe::DetectCheating() {
-    Rewards::CheckClues(House().hasUsedTelescope && House().hasSeenConstalationPoster);
+    Rewards::CheckClues(HouseSave().hasUsedTelescope && HouseSave().hasSeenConstalationPoster);
 }
 
 bool Globe::IsButtonInList(Ref<GlobeButton> button) const {
-    return std::ranges::find(_selectedButtons, button) != _selectedButtons.end();
+    return Contains(_selectedButtons, button);
 }
 
 void Globe::AddToPressedButtonList(Ref<GlobeButton> button) {

@@ -1,17 +1,9 @@
 #include "minigames/globe/TreehouseGlobe.h"
 
-#include "core/save/SaveManager.h"
+#include "core/save/CurrentSave.h"
 #include "minigames/shared/Rewards.h"
 
 namespace game {
-
-namespace {
-
-SaveDataTreehouse& Treehouse() {
-    return SaveManager::Instance()->currentSaveData->treehouse;
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(TreehouseGlobe);
 
@@ -20,23 +12,23 @@ void TreehouseGlobe::Describe(Type<TreehouseGlobe>& type) {
 }
 
 bool TreehouseGlobe::HasSolvedPuzzle() const {
-    return Treehouse().solvedGlobePuzzle;
+    return TreehouseSave().solvedGlobePuzzle;
 }
 
 void TreehouseGlobe::SetHasSolvedPuzzle(bool solved) {
-    Treehouse().solvedGlobePuzzle = solved;
+    TreehouseSave().solvedGlobePuzzle = solved;
 }
 
 bool TreehouseGlobe::HasTakenKey() const {
-    return Treehouse().grabbedGlobeKey;
+    return TreehouseSave().grabbedGlobeKey;
 }
 
 void TreehouseGlobe::SetHasTakenKey(bool taken) {
-    Treehouse().grabbedGlobeKey = taken;
+    TreehouseSave().grabbedGlobeKey = taken;
 }
 
 void TreehouseGlobe::DetectCheating() {
-    Rewards::CheckClues(Treehouse().usedTelescope && Treehouse().seenRoadMapConstallation);
+    Rewards::CheckClues(TreehouseSave().usedTelescope && TreehouseSave().seenRoadMapConstallation);
 }
 
 }  // namespace game

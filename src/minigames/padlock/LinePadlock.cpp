@@ -1,7 +1,7 @@
 #include "minigames/padlock/LinePadlock.h"
 
-#include "content/house/HouseSave.h"
 #include "core/audio/AudioManager.h"
+#include "core/save/CurrentSave.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/tweens/GenericTween.h"
 #include "items/Item.h"

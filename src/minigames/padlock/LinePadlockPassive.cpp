@@ -1,6 +1,6 @@
 #include "minigames/padlock/LinePadlockPassive.h"
 
-#include "content/house/HouseSave.h"
+#include "core/save/CurrentSave.h"
 #include "minigames/padlock/PadlockPeg.h"
 
 namespace game {

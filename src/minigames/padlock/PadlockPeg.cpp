@@ -1,7 +1,7 @@
 #include "minigames/padlock/PadlockPeg.h"
 
-#include "content/house/HouseSave.h"
 #include "core/audio/AudioManager.h"
+#include "core/save/CurrentSave.h"
 #include "minigames/padlock/LinePadlock.h"
 
 namespace game {

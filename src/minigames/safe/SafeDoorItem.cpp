@@ -1,6 +1,6 @@
 #include "minigames/safe/SafeDoorItem.h"
 
-#include "content/house/HouseSave.h"
+#include "core/save/CurrentSave.h"
 #include "engine/ui/Text.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "minigames/safe/SafeMom.h"
 
-#include "content/house/HouseSave.h"
 #include "core/audio/AudioManager.h"
+#include "core/save/CurrentSave.h"
 #include "engine/base/AssetChecks.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,6 @@
 
 #include "core/UtilityManager.h"
 #include "core/localization/Language.h"
-#include "core/services/ServicesManager.h"
 #include "foundation/pools/SingleObjectByIntPool.h"
 #include "items/Item.h"
 #include "items/closeups/LayoutItem.h"
@@ -31,12 +30,8 @@ void MarkSolved(int itemId) {
     if (const auto item = WorldsManager::Instance()->GetItemById(itemId)) item->SetState(Condition::SUCCESS);
 }
 
-void Unlock(const Achievement& achievement) {
-    if (!achievement.GetId().empty()) ServicesManager::Instance()->UnlockAchievement(achievement.GetId());
-}
-
 void CheckClues(bool hasFoundAll) {
-    if (!hasFoundAll) Unlock(UtilityManager::Instance()->CheatingAchievement);
+    if (!hasFoundAll) UtilityManager::Instance()->CheatingAchievement.Unlock();
 }
 
 void CheckCluesHeld(std::initializer_list<int> itemIds) {

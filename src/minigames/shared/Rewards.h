@@ -6,8 +6,6 @@
 
 namespace game {
 
-struct Achievement;
-
 /// What puzzles hand out when they are solved.
 namespace Rewards {
 
@@ -17,9 +15,6 @@ void GiveItem(SceneObject& prize, int itemId, const std::string& textKey = {});
 
 /// Sets an item of the world to SUCCESS, if its world is loaded.
 void MarkSolved(int itemId);
-
-/// An achievement without an id is not reported.
-void Unlock(const Achievement& achievement);
 
 /// At the moment of solving: a player who has not found the clues earns an achievement for it.
 void CheckClues(bool hasFoundAll);

@@ -10,15 +10,14 @@ Gesture TouchReader::Read(float minimumDragDelta) {
     if (Input::TouchCount() == 0) return Gesture::Idle;
 
     const Touch& touch = Input::GetTouch(0);
-    const bool hasEnded = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     _pointerPosition = touch.position;
     // What was known before the puzzle stopped reading belongs to another touch.
     if (touch.phase == TouchPhase::Began || hasMissedFrames) {
         _dragStartPosition = _prevPointerPosition = _pointerPosition;
         _isDragging = false;
-        return hasEnded ? Gesture::Idle : Gesture::Press;
+        return touch.HasEnded() ? Gesture::Idle : Gesture::Press;
     }
-    if (hasEnded) return std::exchange(_isDragging, false) ? Gesture::DragEnd : Gesture::Tap;
+    if (touch.HasEnded()) return std::exchange(_isDragging, false) ? Gesture::DragEnd : Gesture::Tap;
     if (_isDragging) return Gesture::Drag;
 
     _isDragging = glm::distance(_dragStartPosition, _pointerPosition) / Screen::Size().y >= minimumDragDelta;

@@ -2,7 +2,7 @@
 
 #include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
-#include "core/save/SaveManager.h"
+#include "core/save/CurrentSave.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -10,7 +10,6 @@
 #include "foundation/ShowHideUIBehaviour.h"
 #include "minigames/Minigames.h"
 #include "minigames/shared/PuzzleCamera.h"
-#include "minigames/shared/Rewards.h"
 #include "minigames/telescope/TreehouseText.h"
 
 namespace game {
@@ -128,7 +127,7 @@ void Telescope::OnOpenComplete() {
 }
 
 void Telescope::MarkTelescopeAsUsed() {
-    SaveManager::Instance()->currentSaveData->house.hasUsedTelescope = true;
+    HouseSave().hasUsedTelescope = true;
 }
 
 void Telescope::OnTileMonologueClose() {
@@ -174,7 +173,7 @@ void Telescope::UpdateStarGazerProgress() {
     if (_isStarGazerUnlocked) return;
     _stargazerTimer += Time::Delta();
     if (_stargazerTimer < TIME_TO_UNLOCK_STARGAZER) return;
-    Rewards::Unlock(StargazerAchievement);
+    StargazerAchievement.Unlock();
     _isStarGazerUnlocked = true;
 }
 

@@ -1,6 +1,6 @@
 #include "minigames/telescope/TreehouseTelescope.h"
 
-#include "core/save/SaveManager.h"
+#include "core/save/CurrentSave.h"
 #include "engine/tween/Tween.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void TreehouseTelescope::OnTileMonologueEvent(ShowHideEvent event) {
 }
 
 void TreehouseTelescope::MarkTelescopeAsUsed() {
-    SaveManager::Instance()->currentSaveData->treehouse.usedTelescope = true;
+    TreehouseSave().usedTelescope = true;
 }
 
 }  // namespace game

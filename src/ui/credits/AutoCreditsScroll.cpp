@@ -1,5 +1,6 @@
 #include "ui/credits/AutoCreditsScroll.h"
 
+#include "core/SceneNames.h"
 #include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
 #include "engine/input/Input.h"
@@ -57,7 +58,7 @@ Routine AutoCreditsScroll::Roll() {
     IsPlaying = false;
     UIManager::Instance()->cutsceneIsPlaying = false;
     AudioManager::Instance()->StopMusic();
-    Scenes::Load(0);
+    Scenes::Load(kMenuScene);
 }
 
 }  // namespace game

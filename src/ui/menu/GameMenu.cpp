@@ -1,6 +1,7 @@
 #include "ui/menu/GameMenu.h"
 
 #include "core/DataManager.h"
+#include "core/SceneNames.h"
 #include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
 #include "engine/base/Assets.h"
@@ -152,7 +153,7 @@ void GameMenu::OpenMainMenu() {
     GameObjectExtension::RunNextFrame(*this, [] {
         Tween::CancelAll();
         AudioManager::Instance()->StopAllAudio();
-        Scenes::Load(0);
+        Scenes::Load(kMenuScene);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "ui/menu/MainMenuController.h"
 
+#include "core/SceneNames.h"
 #include "core/audio/AudioManager.h"
 #include "core/localization/Language.h"
 #include "core/localization/LocalizationSettings.h"
@@ -258,7 +259,7 @@ void MainMenuController::OnScreenCovered(Action callback) {
 }
 
 void MainMenuController::GoToGame() {
-    LoadingScreen->LoadScene("Game");
+    LoadingScreen->LoadScene(kGameScene);
 }
 
 }  // namespace game

@@ -42,4 +42,8 @@ void BathroomDoorStainFader::SetCurrent(float value) {
     Object().SetActive(value != 0);
 }
 
+Tween BathroomDoorStainFader::Spread(SceneObject& owner, float from, float to, float seconds) {
+    return Tween::Value(owner, from, to, seconds, Bind(this, &BathroomDoorStainFader::SetCurrent));
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "foundation/Prelude.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     float Current() const { return _current; }
     /// The object is active exactly while the value is not 0.
     void SetCurrent(float value);
+    /// The tween belongs to `owner`, and is cancelled with it.
+    Tween Spread(SceneObject& owner, float from, float to, float seconds);
 
     std::vector<StainMaterial> stainMaterials;
     /// Draws the stain while it only frames the tile, so that texts and close-ups stay dry. May be empty.

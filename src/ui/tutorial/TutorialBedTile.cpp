@@ -1,14 +1,9 @@
 #include "ui/tutorial/TutorialBedTile.h"
 
-#include "core/DataManager.h"
 #include "core/UtilityManager.h"
 #include "core/environment/EnvironmentManager.h"
-#include "core/environment/EnvironmentObject.h"
 #include "core/platform/PlatformManager.h"
-#include "core/save/SaveManager.h"
-#include "engine/render/Camera.h"
-#include "engine/render/PostProcessing.h"
-#include "engine/render/PostProfile.h"
+#include "core/save/CurrentSave.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIManager.h"
 #include "ui/overlays/BathroomDoorStainFader.h"
@@ -21,10 +16,6 @@ namespace {
 constexpr float kWakingTime = 4;
 constexpr float kPortraitCardDelay = 3;
 constexpr float kLandscapeCardDelay = 4;
-
-std::shared_ptr<PostProfile> CopyOf(const std::shared_ptr<PostProfile>& profile) {
-    return profile ? profile->Copy() : std::make_shared<PostProfile>();
-}
 
 }  // namespace
 
@@ -52,8 +43,7 @@ void TutorialBedTile::ReadyAfterArrival() {
     SetFadeFromLevelEndingEnvironment();
     const auto stain = UIManager::Instance()->StainVignette;
     stain->SetCurrent(1);
-    Tween::Value(Object(), 1.0f, 0.0f, kWakingTime, Bind(stain.Get(), &BathroomDoorStainFader::SetCurrent))
-        .Ease(StainInterpolation);
+    stain->Spread(Object(), 1, 0, kWakingTime).Ease(StainInterpolation);
     Delay(PlatformManager::IsPortrait() ? kPortraitCardDelay : kLandscapeCardDelay, [this] {
         // The player may have been sent elsewhere from the pause menu meanwhile.
         if (UtilityManager::Instance()->GetCurrentTile() != this) return;
@@ -63,28 +53,18 @@ void TutorialBedTile::ReadyAfterArrival() {
 }
 
 void TutorialBedTile::SetFadeFromLevelEndingEnvironment() {
-    const auto environment = EnvironmentManager::Instance();
-    const auto targetEnvironment = DataManager::Instance()->GetEnvironmentObject(EnvironmentType::LevelEnding);
-    originalBehaviour = environment->PostProcessingBehaviour;
-    extraBehaviour = &originalBehaviour->Object().Add<PostProcessing>();
-    originalBehaviour->profile = CopyOf(originalBehaviour->profile);
-    extraBehaviour->profile = CopyOf(targetEnvironment->EnvironmentProfile);
-    endingBackground = targetEnvironment->backgroundColor;
-    prevBG = environment->cam->backgroundColor;
-
+    look.Begin();
     UpdateEnvironmentTransition(1);
     Tween::Value(Object(), 1.0f, 0.0f, kWakingTime, Bind(this, &TutorialBedTile::UpdateEnvironmentTransition))
         .OnComplete(Bind(this, &TutorialBedTile::EndEnvironmentTransition));
 }
 
 void TutorialBedTile::UpdateEnvironmentTransition(float f) {
-    originalBehaviour->profile->colorLookup.contribution = 1 - f;
-    extraBehaviour->profile->colorLookup.contribution = f;
-    EnvironmentManager::Instance()->cam->backgroundColor = Lerp(prevBG, endingBackground, f);
+    look.SetBlend(f);
 }
 
 void TutorialBedTile::EndEnvironmentTransition() {
-    extraBehaviour->Destroy();
+    look.End();
     EnvironmentManager::Instance()->Change(EnvironmentType::House, /*animated=*/false);
 }
 
@@ -103,8 +83,7 @@ void TutorialBedTile::OnTileMonologueClose() {
 }
 
 void TutorialBedTile::StartTutorial() {
-    if (UtilityManager::Instance()->previewmode || SaveManager::Instance()->currentSaveData->house.hasTutorialStarted)
-        return;
+    if (UtilityManager::Instance()->previewmode || HouseSave().hasTutorialStarted) return;
     TutorialManager::Instance()->StartTutorial();
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
+#include "core/environment/EndingLook.h"
 #include "engine/animation/Curve.h"
 #include "ui/acts/ActStartTile.h"
-
-namespace engine {
-class PostProcessing;
-}  // namespace engine
 
 namespace game {
 
@@ -30,10 +27,7 @@ public:
 private:
     void EndEnvironmentTransition();
 
-    Ref<PostProcessing> originalBehaviour;
-    Ref<PostProcessing> extraBehaviour;
-    Color endingBackground;
-    Color prevBG;
+    EndingLook look;
 };
 
 }  // namespace game

@@ -4,14 +4,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/tweens/Attention.h"
 #include "ui/UIManager.h"
 #include "ui/buttons/TextButton.h"
 
 namespace game {
-
-constexpr float kPulseScale = 1.05f;
-constexpr float kPulseTime = 0.1f;
-constexpr int kPulseCount = 3;
 
 REGISTER_COMPONENT(TutorialBubble);
 
@@ -57,8 +54,7 @@ void TutorialBubble::StartHide() {
 void TutorialBubble::GrabAttention() {
     SceneObject& body = bubble->Object();
     Tween::Cancel(body);
-    body.SetLocalScale(Vec3(1));
-    Tween::Scale(body, Vec3(kPulseScale), kPulseTime).Ease(Ease::InOutSine).PingPong(kPulseCount);
+    PulseForAttention(body, Vec3(1));
 }
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "ui/tutorial/TutorialManager.h"
 
 #include "core/UtilityManager.h"
-#include "core/save/SaveManager.h"
-#include "core/services/ServicesManager.h"
+#include "core/save/CurrentSave.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
+#include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "ui/menu/LoadingScreen.h"
 #include "ui/tutorial/TutorialRules.h"
@@ -19,7 +19,7 @@ using enum TutorialPhase;
 namespace {
 
 bool IsAmong(TutorialPhase phase, std::initializer_list<TutorialPhase> phases) {
-    return std::ranges::find(phases, phase) != phases.end();
+    return Contains(phases, phase);
 }
 
 /// The others follow from these and the rest of the save.
@@ -60,7 +60,7 @@ void TutorialManager::Describe(Type<TutorialManager>& type) {
 
 void TutorialManager::OnCreate() {
     ClaimInstance();
-    phase = SaveManager::Instance()->currentSaveData->house.phase;
+    phase = HouseSave().phase;
     for (const auto& hint : {closeButtonPulse, inventoryButtonPulse, directionButtonPulse, inventoryRMBVisuals,
                              inventoryRTBVisualsSwitch, rotateGestureAnimationSwitch, dragItemGestureAnimation}) {
         Switch(hint, false);
@@ -81,7 +81,7 @@ void TutorialManager::Update() {
 
 void TutorialManager::StartTutorial() {
     phase = ZOOM_ON_BOX_BEGIN;
-    SaveManager::Instance()->currentSaveData->house.hasTutorialStarted = true;
+    HouseSave().hasTutorialStarted = true;
 }
 
 void TutorialManager::Abandon() {
@@ -92,12 +92,11 @@ void TutorialManager::Abandon() {
 }
 
 void TutorialManager::SavePhase(Phase saved) {
-    SaveManager::Instance()->currentSaveData->house.phase = saved;
+    HouseSave().phase = saved;
 }
 
 void TutorialManager::TriggerAchievment() {
-    const std::string id = TutorialCompletionAchievement.GetId();
-    if (!id.empty()) ServicesManager::Instance()->UnlockAchievement(id);
+    TutorialCompletionAchievement.Unlock();
 }
 
 void TutorialManager::UpdatePhase(Phase current) {

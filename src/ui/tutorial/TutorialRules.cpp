@@ -2,7 +2,7 @@
 
 #include "core/UtilityManager.h"
 #include "core/platform/PlatformManager.h"
-#include "core/save/SaveManager.h"
+#include "core/save/CurrentSave.h"
 #include "items/Item.h"
 #include "items/inventory/BarInventory.h"
 #include "items/inventory/Inventory.h"
@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 bool HasCloseUpRecord(int zoomId) {
-    return std::ranges::any_of(SaveManager::Instance()->currentSaveData->containers,
+    return std::ranges::any_of(CurrentSave().containers,
                                [zoomId](const auto& record) { return record->zoomId == zoomId; });
 }
 

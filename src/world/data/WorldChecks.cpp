@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/base/Strings.h"
+#include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "items/modules/ModuleInteraction.h"
 #include "world/data/Ids.h"
@@ -105,7 +106,7 @@ private:
         }
         if (!to) {
             report.Add(where, fmt::format("the portal to '{}' number {} leads nowhere", world, number));
-        } else if (to->world != from && std::ranges::count(worlds.GetNeighbours(from), to->world) == 0) {
+        } else if (to->world != from && !Contains(worlds.GetNeighbours(from), to->world)) {
             report.Add(where, fmt::format("the portal leads to {}, which is no neighbour of {}", to->world, from));
         }
         return to;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Assets.h"
 #include "engine/base/Strings.h"
+#include "foundation/helpers/Lists.h"
 #include "world/data/WorldFiles.h"
 
 namespace game {
@@ -56,7 +57,7 @@ private:
         const std::string digits = label.substr(0, label.find_first_not_of("0123456789"));
         const std::optional<int> tileId = ParseInt(digits);
         if (!tileId) picture.Fail("a cell is a tile's id or '.', not '" + label + "'");
-        if (std::ranges::count(labels, label) > 0) picture.Fail(label + " is on the grid twice; add a letter to one");
+        if (Contains(labels, label)) picture.Fail(label + " is on the grid twice; add a letter to one");
 
         auto place = std::make_shared<CoordinateObject>();
         place->index = static_cast<int>(data.coordinates.size());

@@ -2,6 +2,7 @@
 
 #include "core/UtilityManager.h"
 #include "engine/base/Strings.h"
+#include "foundation/helpers/Lists.h"
 
 namespace game {
 namespace {
@@ -180,8 +181,8 @@ void WorldDataHandler::Recolor(const std::string& worldName, Color WorldSettings
 }
 
 TileDataPtr WorldDataHandler::FirstWith(const std::vector<int>& ids, int id) const {
-    const auto found = std::ranges::find(ids, id);
-    return found == ids.end() ? nullptr : tileDataItems[found - ids.begin()];
+    const int index = IndexOf(ids, id);
+    return index < 0 ? nullptr : tileDataItems[index];
 }
 
 }  // namespace game

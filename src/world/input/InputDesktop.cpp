@@ -43,9 +43,9 @@ void InputDesktop::OnClicked(bool onItem) {
 
 void InputDesktop::CheckCursorIcon() {
     InteractionManager& interaction = *InteractionManager::Instance();
-    if (const auto minigames = Minigames::RegisteredInstance(); minigames && minigames->MinigameOpened) {
+    if (const Ref<Minigame> minigame = Minigames::Opened()) {
         itemBelowCursor = nullptr;
-        interaction.SetCursor(minigames->Current->GetCursorType());
+        interaction.SetCursor(minigame->GetCursorType());
         return;
     }
     itemBelowCursor = GetInteractableItem(ignoreMainInputDown, isBlocker, Input::MousePosition());

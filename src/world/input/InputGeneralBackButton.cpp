@@ -27,11 +27,6 @@ bool WasTyped(char letter) {
     return Input::WasPressed(static_cast<Key>(std::tolower(static_cast<unsigned char>(letter))));
 }
 
-Ref<Minigame> OpenMinigame() {
-    const auto minigames = Minigames::RegisteredInstance();
-    return minigames && minigames->MinigameOpened ? minigames->Current : nullptr;
-}
-
 }  // namespace
 
 void InputGeneral::HandleKeys() {
@@ -59,7 +54,7 @@ void InputGeneral::HandleBackButton() {
         ui.settingsMenu->Off();
     } else if (menu.IsOpen) {
         menu.settingsMenu->IsShowing ? menu.settingsMenu->BackButtonClick() : menu.Close();
-    } else if (const Ref<Minigame> minigame = OpenMinigame()) {
+    } else if (const Ref<Minigame> minigame = Minigames::Opened()) {
         minigame->BackButtonPressed(/*forceClose=*/false);
     } else if (ui.objectViewer->isShowing) {
         ui.objectViewer->Hide();
@@ -83,7 +78,7 @@ void InputGeneral::OnApplicationFocus(bool focused) {
     if (menu.IsOpen || ui.creditsScreen->IsPlaying()) return;
 
     if (menu.QuitOverlay && menu.QuitOverlay->IsOpen) menu.SetQuitOverlay(false);
-    if (const Ref<Minigame> minigame = OpenMinigame()) minigame->BackButtonPressed(/*forceClose=*/true);
+    if (const Ref<Minigame> minigame = Minigames::Opened()) minigame->BackButtonPressed(/*forceClose=*/true);
     if (ui.objectViewer->isShowing) ui.objectViewer->Hide();
     menu.Open();
 }

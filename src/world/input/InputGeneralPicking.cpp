@@ -5,6 +5,7 @@
 #include "items/MeshObject.h"
 #include "items/zoom/LayoutZoom.h"
 #include "items/zoom/PortraitZoomMenu.h"
+#include "minigames/Minigame.h"
 #include "minigames/Minigames.h"
 #include "ui/UIManager.h"
 #include "world/InteractionManager.h"
@@ -40,8 +41,7 @@ Ref<InteractableItem> InputGeneral::GetInteractableItem(bool& ignoreMainInput, b
     InteractionManager::Instance()->positionOfLastClick = Vec3(inputPosition, 0);
     ignoreMainInput = hitBlocker = false;
     currentZoom = nullptr;
-    const auto minigames = Minigames::RegisteredInstance();
-    if (minigames && minigames->MinigameOpened) return nullptr;
+    if (Minigames::Opened()) return nullptr;
 
     const UtilityManager& utility = *UtilityManager::Instance();
     if (const SceneObject* object = Pick(*utility.UI3DCamera, inputPosition, utility.layoutItemLayer)) {

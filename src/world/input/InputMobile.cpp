@@ -14,9 +14,8 @@ void InputMobile::Describe(Type<InputMobile>& type) {
 void InputMobile::Update() {
     if (Input::TouchCount() > 0) {
         const Touch touch = Input::GetTouch(0);
-        const bool lifted = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-        UpdateMouseInput(touch.position, touch.phase == TouchPhase::Began, lifted, /*secondaryInputDown=*/false,
-                         nullptr);
+        UpdateMouseInput(touch.position, touch.phase == TouchPhase::Began, touch.HasEnded(),
+                         /*secondaryInputDown=*/false, nullptr);
     }
     HandleKeys();
 }

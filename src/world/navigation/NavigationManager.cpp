@@ -3,7 +3,7 @@
 #include "core/DataManager.h"
 #include "core/UtilityManager.h"
 #include "core/platform/PlatformManager.h"
-#include "core/save/SaveManager.h"
+#include "core/save/CurrentSave.h"
 #include "foundation/helpers/ExtInt.h"
 #include "items/modules/ModuleInteraction.h"
 #include "items/variants/HiddenPortalItem.h"
@@ -48,7 +48,7 @@ void NavigationManager::initiate() {
 void NavigationManager::SetWorldOrientation(int orientation) {
     worldOrientation = ExtInt::DirectionModulus(orientation);
     UtilityManager::Instance()->SetDefaultAndActiveWallLayers(worldOrientation);
-    SaveManager::Instance()->currentSaveData->location.orientation = worldOrientation;
+    CurrentSave().location.orientation = worldOrientation;
     CheckSurroundings();
 }
 
@@ -81,7 +81,7 @@ TileDataPtr NavigationManager::GetDestination(const InteractionObject& interacti
     const std::string& world = interactionObject.interactionString;
     const int number = interactionObject.interactionInt;
     if (world == kPortalBack) {
-        const auto& previous = SaveManager::Instance()->currentSaveData->previousLocation;
+        const auto& previous = CurrentSave().previousLocation;
         return Worlds().HasWorld(previous.world) ? Worlds().GetTileData(previous.world, previous.coord) : nullptr;
     }
     if (number > kLastEntranceIndex) return Worlds().GetTileDataFromInfoId(number);

@@ -2,11 +2,9 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "foundation/helpers/ExtInt.h"
 
 namespace game {
-
-constexpr int kUpwards = 4;
-constexpr int kDownwards = 5;
 
 REGISTER_COMPONENT(Background);
 REGISTER_COMPONENT(Backgrounds);

@@ -7,7 +7,6 @@
 #include "core/save/SaveManager.h"
 #include "devtools/SettingsManager.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Material.h"
 #include "foundation/helpers/ExtTransform.h"
 #include "items/Item.h"
 #include "items/balloons/Balloon.h"
@@ -15,19 +14,15 @@
 #include "items/modules/ModuleMonologue.h"
 #include "items/modules/ModuleSoundEffect.h"
 #include "items/modules/ModuleTween.h"
-#include "items/variants/HiddenPortalItem.h"
 #include "items/zoom/ZoomDiscoveryManager.h"
 #include "ui/UIManager.h"
 #include "ui/overlays/BathroomDoorStainFader.h"
 #include "world/InteractionManager.h"
 #include "world/navigation/NavigationManager.h"
-#include "world/tiles/WallFading.h"
 #include "world/transitions/WorldSpawner.h"
 
 namespace game {
 namespace {
-
-constexpr float kTurnTimePerSide = 0.8f;
 
 /// Nobody is playing, so nothing is told.
 bool IsOnlyOnShow() {
@@ -48,13 +43,6 @@ void PlayForPhase(Item& item, TriggerType flags, bool arrival, TilePhase phase) 
     }
 }
 
-void FadeMaterials(const MaterialListWrapper& materials, float visibility) {
-    for (const auto& material : materials.MaterialList) {
-        material->SetInt("_ZWrite", 1);
-        material->SetColor(material->GetColor().WithAlpha(WallFading::Opacity(visibility)));
-    }
-}
-
 }  // namespace
 
 void Tile::OnCreate() {
@@ -62,7 +50,7 @@ void Tile::OnCreate() {
         Object().SetActive(false);
         return;
     }
-    saveData = SaveManager::Instance()->GetTileById(tileId, /*create=*/false);
+    saveData = SaveManager::Instance()->GetTileById(tileId, /*createIfNotExists=*/false);
     PoolObjectScript::OnCreate();
 }
 
@@ -75,7 +63,7 @@ void Tile::Build(TileDataPtr data) {
     TileData = std::move(data);
     if (saveData) HandleSave();
     ++TileData->visitCount;
-    saveData = SaveManager::Instance()->GetTileById(tileId, /*create=*/true);
+    saveData = SaveManager::Instance()->GetTileById(tileId, /*createIfNotExists=*/true);
     saveData->visitCount = TileData->visitCount;
 
     if (!PlatformManager::IsPortrait()) {
@@ -156,29 +144,6 @@ void Tile::UndoArrival() {
     isArriving = false;
 }
 
-InteractionObject Tile::GetInteractionObject(const InteractionObject& clickedInteraction) {
-    return Redirect(clickedInteraction, *TileData->coordinateObject);
-}
-
-InteractionObject Tile::Redirect(const InteractionObject& clickedInteraction, const CoordinateObject& place) {
-    const int index = clickedInteraction.portalOverrideIndex;
-    if (!place.doOverridePortal || index < 0 || index >= std::ssize(place.overridePortalTo) ||
-        place.overridePortalTo[index].empty()) {
-        return clickedInteraction;
-    }
-    InteractionObject redirected;
-    redirected.interactionType = clickedInteraction.interactionType;
-    redirected.interactionString = place.overridePortalTo[index];
-    redirected.interactionInt = place.overridePortalInt.at(index);
-    redirected.forceOrientation = clickedInteraction.forceOrientation;
-    redirected.transitionType = clickedInteraction.transitionType;
-    redirected.transitionInt = clickedInteraction.transitionInt;
-    redirected.transitionColor = clickedInteraction.transitionColor;
-    redirected.epigraphID = clickedInteraction.epigraphID;
-    redirected.removeUnusedAssets = clickedInteraction.removeUnusedAssets;
-    return redirected;
-}
-
 void Tile::PreHandleTileAction() {
     int closest = -1;
     if (tileAction->IsOrientationPrefered(NavigationManager::Instance()->WorldOrientation(), closest)) {
@@ -209,25 +174,6 @@ void Tile::HandleTileAction() {
 
 void Tile::TriggerAction() {
     UIManager::Instance()->ShowLayout();
-}
-
-void Tile::SetWallCutoff() {
-    if (hasWalls) SetWallCutoff(NavigationManager::Instance()->WorldOrientation() * kQuarterTurn);
-}
-
-void Tile::SetWallCutoff(float globalAngle) {
-    for (int orientation = 0; orientation < kDirectionCount; ++orientation) {
-        SetCutoffPerOrientation(globalAngle, orientation);
-    }
-}
-
-void Tile::SetCutoffPerOrientation(float globalAngle, int orientation) {
-    const float wholeDegrees = std::trunc(globalAngle);
-    cutoffPercent = WallFading::WallVisibility(wholeDegrees, orientation);
-    cutoffPercentPillar = WallFading::PillarVisibility(wholeDegrees, orientation);
-    const auto utility = UtilityManager::Instance();
-    FadeMaterials(utility->wallFadeAwayMats.at(orientation), cutoffPercent);
-    FadeMaterials(utility->pillarFadeAwayMats.at(orientation), cutoffPercentPillar);
 }
 
 void Tile::PlayTriggeredItems(bool arrival, TilePhase phase) {
@@ -293,33 +239,6 @@ void Tile::SetActivePlaceholders(bool active) {
         const auto interaction = item->Interaction();
         if (interaction && !interaction->isDefaultActive) item->SetActiveCollider(active);
     }
-}
-
-bool Tile::IsPortalItemAvailableInDirection(int direction) const {
-    Ref<Item> portalItem;
-    return IsPortalItemAvailableInDirection(direction, portalItem);
-}
-
-bool Tile::IsPortalItemAvailableInDirection(int direction, Ref<Item>& portalItem) const {
-    const auto found = std::ranges::find_if(allItems, [direction](Ref<Item> item) {
-        const auto interaction = item ? item->Interaction() : nullptr;
-        if (!interaction) return false;
-        const InteractionObject& portal = interaction->interactionObject;
-        return portal.interactionType == InteractionType::PORTAL &&
-               portal.transitionType == TransitionType::DIRECTION && portal.transitionInt == direction &&
-               item->IsArrowVisible();
-    });
-    portalItem = found == allItems.end() ? nullptr : *found;
-    return found != allItems.end();
-}
-
-bool Tile::IsHiddenPortalItemAvailableInDirection(int direction, Ref<Item>& portalItem) const {
-    const auto found = std::ranges::find_if(allItems, [direction](Ref<Item> item) {
-        const auto hidden = item.As<HiddenPortalItem>();
-        return hidden && hidden->Direction == direction && hidden->IsArrowVisible();
-    });
-    portalItem = found == allItems.end() ? nullptr : *found;
-    return found != allItems.end();
 }
 
 }  // namespace game

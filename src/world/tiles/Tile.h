@@ -20,11 +20,13 @@ struct SaveDataTile;
 /// One small room of a world. It waits in its world's pool until a slot builds it, and hears of every step of the
 /// player's coming and going:
 ///
-///     leaving   ReadyBeforeDeparture                          ReadyAfterDeparture
-///     arriving                       Build ReadyBeforeArrival                     (ReadyBetweenArrival)
-///     ReadyAfterArrival
+///  1. the leaving tile: ReadyBeforeDeparture
+///  2. the arriving tile: Build, ReadyBeforeArrival
+///  3. the leaving tile: ReadyAfterDeparture
+///  4. the arriving tile: ReadyBetweenArrival (in fades only), ReadyAfterArrival
 ///
-/// When a drag runs back, the arriving tile gets UndoArrival and ReadyAfterDeparture instead, and the other stays.
+/// When a drag runs back after step 2, the arriving tile gets UndoArrival and ReadyAfterDeparture, and the other stays.
+/// Tile.cpp holds these steps; the rest is in TileLoading.cpp, TilePortals.cpp and TileWalls.cpp.
 class Tile : public PoolObjectScript {
 public:
     /// The tile's name in one language.

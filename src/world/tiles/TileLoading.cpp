@@ -1,4 +1,5 @@
 #include "engine/render/OcclusionVolume.h"
+#include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "items/modules/ModuleInteraction.h"
 #include "items/modules/ModuleMonologue.h"
@@ -38,7 +39,7 @@ bool WaitsForDrop(const ModuleInteraction& module) {
 
 template <class T>
 void AddOnce(std::vector<Ref<T>>& list, Ref<T> entry) {
-    if (std::ranges::count(list, entry) == 0) list.push_back(entry);
+    if (!Contains(list, entry)) list.push_back(entry);
 }
 
 }  // namespace

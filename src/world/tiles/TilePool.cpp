@@ -1,6 +1,7 @@
 #include "world/tiles/TilePool.h"
 
 #include "core/UtilityManager.h"
+#include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "items/modules/Module.h"
 #include "world/WorldsManager.h"
@@ -12,9 +13,8 @@ namespace {
 
 template <class T>
 void Enter(std::vector<int>& ids, std::vector<Ref<T>>& entries, int id, Ref<T> entry) {
-    const auto found = std::ranges::find(ids, id);
-    if (found != ids.end()) {
-        entries[found - ids.begin()] = entry;
+    if (const int index = IndexOf(ids, id); index >= 0) {
+        entries[index] = entry;
         return;
     }
     ids.push_back(id);
@@ -68,8 +68,7 @@ Ref<Tile> TilePool::GetTile(int tileId) const {
 }
 
 int TilePool::GetTileIndex(int tileId) const {
-    const auto found = std::ranges::find(TileIds, tileId);
-    return found == TileIds.end() ? -1 : static_cast<int>(found - TileIds.begin());
+    return IndexOf(TileIds, tileId);
 }
 
 void TilePool::Add(int tileId, SceneObject& tileObject) {

@@ -1,6 +1,7 @@
 #include "world/transitions/LoopChanges.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/audio/Loops.h"
 
 namespace game {
 
@@ -18,13 +19,8 @@ LoopChanges LoopChanges::During(const Action& change) {
 }
 
 void LoopChanges::Undo() const {
-    AudioManager& audio = *AudioManager::Instance();
-    for (const std::string& path : started) {
-        if (audio.IsLooping(path)) audio.StopLoopingSFX(path, kCrossFadeTime);
-    }
-    for (const std::string& path : stopped) {
-        if (!audio.IsLooping(path)) audio.StartLoopingSFX(path, kCrossFadeTime);
-    }
+    for (const std::string& path : started) Loops::Stop(path, kCrossFadeTime);
+    for (const std::string& path : stopped) Loops::Start(path, kCrossFadeTime);
 }
 
 }  // namespace game

@@ -6,10 +6,6 @@
 namespace game {
 namespace {
 
-constexpr int kUpwards = 4;
-constexpr int kDownwards = 5;
-constexpr int kFirstUpAcross = 6;
-constexpr int kFirstDownAcross = 10;
 /// How briskly the tiles lean into a nudge, and how they settle back.
 constexpr float kLeanRate = 7;
 constexpr float kSettleRate = 5;

@@ -1,10 +1,13 @@
 #include "world/transitions/WorldSpawner.h"
 
 #include "core/DataManager.h"
+#include "core/SceneNames.h"
 #include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/environment/EnvironmentManager.h"
+#include "core/save/CurrentSave.h"
 #include "core/save/SaveManager.h"
+#include "foundation/helpers/Lists.h"
 #include "items/balloons/FloatingBalloons.h"
 #include "items/inventory/Inventory.h"
 #include "ui/UIManager.h"
@@ -19,7 +22,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kGameScene = "Game";
 /// Outside the game scene no transition brings the first tile; it arrives after this long.
 constexpr float kPlainArrivalDelay = 1;
 
@@ -85,7 +87,7 @@ void WorldSpawner::spawn() {
     const UtilityManager& utility = *UtilityManager::Instance();
     if (Scenes::Main().Name() == kGameScene) {
         DataManager& data = *DataManager::Instance();
-        SaveData& save = *SaveManager::Instance()->currentSaveData;
+        SaveData& save = CurrentSave();
         TransitionObject first{data.GetStartTile(), TransitionType::FADEOUTIN, 0, data.StartingEpigraphColor};
         if (!save.isStarted && !utility.SkipTutorial) {
             first.transitionType = TransitionType::FADEOUTEPIGRAPH;
@@ -104,7 +106,7 @@ void WorldSpawner::spawn() {
 void WorldSpawner::StartTransition(TransitionObject transition, const InteractionObject* interaction,
                                    DragTileDataPtr dragTileData) {
     const std::string name = interaction ? interaction->interactionString : "";
-    if (interaction && std::ranges::count(transitionQueueNames, name) > 0) return;
+    if (interaction && Contains(transitionQueueNames, name)) return;
 
     const UIManager& ui = *UIManager::Instance();
     if (ui.inventory->IsOpen) ui.inventory->Hide();

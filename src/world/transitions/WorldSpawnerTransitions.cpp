@@ -145,7 +145,7 @@ Routine WorldSpawner::PlayShift(TransitionQueueObject entry, TileDataPtr from) {
     }
 
     mover->SetIsMoving(true);
-    UtilityManager::Instance()->ScreenShake->ShakeForSeconds(kShiftShake, kShiftTime, /*ease=*/true);
+    UtilityManager::Instance()->ScreenShake->ShakeForSeconds(kShiftShake, kShiftTime, /*isEasing=*/true);
     const Ref<Fader> whiteOut = UIManager::Instance()->overlayBackground;
     whiteOut->SetCurrent(0);
     whiteOut->SetFaderColor(Color::White());
@@ -165,20 +165,19 @@ Routine WorldSpawner::PlayShift(TransitionQueueObject entry, TileDataPtr from) {
 Routine WorldSpawner::PlayWater(TransitionQueueObject entry, TileDataPtr from) {
     const float start = PlatformManager::IsPortrait() ? kWaterStartInPortrait : 0;
     const Ref<BathroomDoorStainFader> stain = UIManager::Instance()->StainVignette;
-    const auto setStain = [stain](float value) { stain->SetCurrent(value); };
     UpdateSaveWithNewLocation(entry.transition.destination);
     mover->SetIsMoving(true);
     IsTransitionFading = true;
-    const Tween rising = Tween::Value(Object(), start, 1.0f, kWaterRiseTime, setStain);
+    const Tween rising = stain->Spread(Object(), start, 1, kWaterRiseTime);
     co_await WaitSeconds(kWaterRiseTime);
 
     rising.Cancel();
     SwapInPlace(entry, from);
-    const Tween falling = Tween::Value(Object(), 1.0f, start, kWaterFallTime, setStain);
+    const Tween falling = stain->Spread(Object(), 1, start, kWaterFallTime);
     co_await WaitSeconds(kWaterFallTime);
 
     falling.Cancel();
-    setStain(0);
+    stain->SetCurrent(0);
     mover->SetIsMoving(false);
     IsTransitionFading = false;
     mover->ChangeToAfter();

@@ -1,4 +1,4 @@
-#include "content/Loops.h"
+#include "core/audio/Loops.h"
 
 #include "core/audio/AudioManager.h"
 
