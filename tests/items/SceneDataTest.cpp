@@ -116,22 +116,24 @@ const auto kCaseName = [](const auto& info) { return std::string(info.param.name
 INSTANTIATE_TEST_SUITE_P(Interaction, SceneDataTest, testing::ValuesIn(SceneDataTest::InteractionTypes()), kCaseName);
 INSTANTIATE_TEST_SUITE_P(Module, SceneDataTest, testing::ValuesIn(SceneDataTest::ModuleKinds()), kCaseName);
 
-TEST_F(SceneDataTest, NoneIgnoresTapsAndAPlaceholderWaitsForItsDrop) {
+TEST_F(SceneDataTest, APlaceholderWaitsForItsDropAndNoneOnlyPlaysItsModules) {
     Start(R"(
 - {Item: 29001, model: {box: 1}, modules: [ModuleInteraction: NONE, ModuleMonologue: Test.a]}
 - Item: 29002
   model: {box: 1}
   at: [3, 0, 0]
   modules:
-    - ModuleInteraction: PLACEHOLDER
-    - ModuleInventoryReceiver: {refIds: 7}
+    - ModuleInteraction: {interactionObject: PLACEHOLDER, inventoryRefId: 7}
     - ModuleInteraction: {condition: SUCCESS, interactionObject: NONE})");
-    TapItem(kTapped);
-    EXPECT_EQ(Said(), "");
     TapItem(kOther);
     EXPECT_EQ(ItemOf(kOther).State(), Condition::DEFAULT);
     EXPECT_TRUE(Offer(7, kOther));
     EXPECT_EQ(ItemOf(kOther).State(), Condition::SUCCESS);
+
+    EXPECT_FALSE(ItemOf(kTapped).IsInspectPossible());
+    TapItem(kTapped);
+    EXPECT_EQ(Said(), "First.");
+    EXPECT_FALSE(HasSlot());
 }
 
 TEST_F(SceneDataTest, EveryTypeOfTextIsReadAsItsFileSays) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "Player.h"
 
 namespace autoplay {

@@ -1,5 +1,7 @@
 #include "engine/model/Models.h"
 
+#include <fmt/format.h>
+
 #include <mutex>
 #include <unordered_map>
 

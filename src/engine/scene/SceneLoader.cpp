@@ -163,10 +163,12 @@ namespace {
 
 SceneObject& BuildOne(Yaml expanded, Scene& scene, SceneObject* parent, bool dormant) {
     std::vector<Yaml> nodes;
-    if (expanded.IsList())
-        nodes.emplace_back(Yaml::Map(expanded.Where())).Set("children", std::move(expanded));
-    else
+    if (expanded.IsList()) {
+        nodes.push_back(Yaml::Map(expanded.Where()));
+        nodes.back().Set("children", std::move(expanded));
+    } else {
         nodes.push_back(std::move(expanded));
+    }
     return *SceneBuilder::Build(std::move(nodes), scene, parent, dormant).front();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/model/shapes/ShapeKinds.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/Values.h"
 #include "engine/model/shapes/Outline.h"
 #include "engine/model/shapes/Primitives.h"

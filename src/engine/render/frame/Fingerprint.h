@@ -14,7 +14,7 @@ public:
     template <typename... T>
     Fingerprint& Add(const T&... values) {
         static_assert((std::is_trivially_destructible_v<T> && ...));
-        (AddBytes(&values, sizeof values), ...);
+        (AddBytes(&values, sizeof values), ...);  // NOLINT(*-sizeof-expression): a pointer counts by its address
         return *this;
     }
 

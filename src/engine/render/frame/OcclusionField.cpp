@@ -16,7 +16,7 @@ std::size_t RowStart(glm::ivec3 size, glm::ivec3 cell) {
 }
 
 std::uint8_t ToByte(float density) {
-    return static_cast<std::uint8_t>(Clamp01(density) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(Clamp01(density) * 255 + 0.5f);  // NOLINT(*-roundings): never negative
 }
 
 }  // namespace
