@@ -23,6 +23,7 @@
 namespace game {
 
 constexpr int kNewGameSlot = 0;
+constexpr float kForecastDelay = 0.2f;
 
 REGISTER_COMPONENT(MainMenuController);
 
@@ -81,7 +82,8 @@ void MainMenuController::OnCreate() {
 }
 
 void MainMenuController::OnStart() {
-    SceneForecast::FromMenu();
+    // Not before the first frame is on the screen.
+    Delay(kForecastDelay, &SceneForecast::FromMenu);
     if (SaveManager::Instance()->HasSeenSplash) {
         SplashCallback();
     } else {

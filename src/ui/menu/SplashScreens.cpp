@@ -31,6 +31,7 @@ REGISTER_COMPONENT(SplashScreens);
 void SplashScreens::Describe(Type<SplashScreens>& type) {
     type.Base<Component>()
         .Field("Background", &SplashScreens::Background, Check::Required)
+        .Field("Scenery", &SplashScreens::Scenery)
         .Field("Screens", &SplashScreens::Screens)
         .Field("TimeChangingColor", &SplashScreens::TimeChangingColor)
         .Field("TimeFadingLogos", &SplashScreens::TimeFadingLogos)
@@ -69,7 +70,13 @@ void SplashScreens::Play(Action callback) {
     StartRoutine(SplashRoutine());
 }
 
+void SplashScreens::ShowScenery(bool shown) {
+    if (Scenery) Scenery->SetActive(shown);
+}
+
 Routine SplashScreens::SplashRoutine() {
+    ShowScenery(false);
+    Delay(TimeChangingColor + TimeFadingLogos, [this] { ShowScenery(true); });
     Application::SetCursor(CursorShape::Hidden);
     Background->Object().SetActive(true);
     for (const CustomSplashScreen& page : Screens) {
@@ -81,6 +88,7 @@ Routine SplashScreens::SplashRoutine() {
         page.Parent->SetActive(false);
     }
 
+    ShowScenery(true);
     UiTweens::Tint(*Background, Color::Clear(), TimeChangingColor).Ease(Ease::InOutQuad).OnComplete([this] {
         Background->Object().SetActive(false);
     });

@@ -37,6 +37,8 @@ public:
     void SetBackgroundColor(Color color);
 
     Ref<Image> Background;
+    /// Out of sight behind the pages and slow to draw for the first time, so it is off until a page stands still.
+    Ref<SceneObject> Scenery;
     std::vector<CustomSplashScreen> Screens;
     float TimeChangingColor = 3;
     float TimeFadingLogos = 1;
@@ -44,6 +46,7 @@ public:
     bool isActive = false;
 
 private:
+    void ShowScenery(bool shown);
     Routine SplashRoutine();
     Routine SingleSplashRoutine(bool skipBackground);
 
