@@ -1,5 +1,8 @@
 #include "engine/base/Workers.h"
 
+#include <malloc.h>
+
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -14,6 +17,7 @@ public:
     void Add(std::function<void()> job) {
         const std::scoped_lock lock(mutex_);
         if (stopping_) return;
+        ++unfinished_;
         jobs_.push_back(std::move(job));
         if (threads_.size() < kThreads) threads_.emplace_back([this] { Work(); });
         wake_.notify_one();
@@ -28,6 +32,7 @@ public:
         lock.lock();
         threads_.clear();
         jobs_.clear();
+        unfinished_ = 0;
         stopping_ = false;
     }
 
@@ -41,6 +46,8 @@ private:
             } catch (const std::exception&) {
                 // Whoever needs the result does the work again and hears of the error then.
             }
+            // A spell of work leaves megabytes of scratch space free between the results, which malloc would keep.
+            if (--unfinished_ == 0) malloc_trim(0);
         }
     }
 
@@ -58,6 +65,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     std::vector<std::thread> threads_;
+    std::atomic<size_t> unfinished_ = 0;
     bool stopping_ = false;
 };
 

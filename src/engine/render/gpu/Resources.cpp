@@ -12,8 +12,8 @@
 namespace engine::gpu {
 namespace {
 
-/// Long enough for a wall that was turned away or a close-up that was shut to come back.
-constexpr int kIdleFramesOfAMesh = 150;
+/// A tile that the player has left gives up its copies before the next move; uploading is cheap.
+constexpr int kIdleFramesOfAMesh = 60;
 
 /// Gives the bound texture its size and format.
 void Allocate(const Texture& texture) {
