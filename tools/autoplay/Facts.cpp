@@ -33,7 +33,8 @@ bool ItemStateIs(const Step& fact) {
 }
 
 bool ShowsText(const Step& fact) {
-    return std::ranges::any_of(Scenes::FindComponents<Text>(), [&](Ref<Text> label) { return label->text.find(fact.Rest(1)) != std::string::npos; });
+    return std::ranges::any_of(Scenes::FindComponents<Text>(),
+                               [&](Ref<Text> label) { return label->text.find(fact.Rest(1)) != std::string::npos; });
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ ON_STARTUP {
     AddFact("text", ShowsText);
     AddFact("scene", [](const Step& fact) { return Scenes::Main().Name() == fact.Word(1); });
     AddFact("tile", [](const Step& fact) { return Sight::TileId() == fact.Int(1); });
-    AddFact("orientation", [](const Step& fact) { return NavigationManager::Instance()->WorldOrientation() == fact.Int(1); });
+    AddFact("orientation",
+            [](const Step& fact) { return NavigationManager::Instance()->WorldOrientation() == fact.Int(1); });
     AddFact("holding", [](const Step& fact) { return UIManager::Instance()->inventory->IsInInventory(fact.Int(1)); });
     AddFact("shown", [](const Step& fact) { return !Sight::Named(fact.Rest(1)).empty(); });
     AddFact("condition", [](const Step& fact) { return Sight::Is(Read<RuleCondition>(Yaml::Scalar(fact.Word(1)))); });

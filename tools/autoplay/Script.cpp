@@ -20,11 +20,14 @@ void Append(std::vector<Step>& steps, const std::filesystem::path& file, bool po
     int number = 0;
     for (const std::string& line : engine::Split(*text, '\n')) {
         std::istringstream words(line.substr(0, line.find('#')));
-        Step step{{std::istream_iterator<std::string>(words), {}}, fmt::format("{}:{}", file.filename().string(), ++number)};
+        Step step{{std::istream_iterator<std::string>(words), {}},
+                  fmt::format("{}:{}", file.filename().string(), ++number)};
         if (step.words.empty() || step.Word(0) == (portrait ? "landscape:" : "portrait:")) continue;
         if (step.Word(0) == (portrait ? "portrait:" : "landscape:")) step = step.Tail();
-        if (step.Word(0) == "include") Append(steps, file.parent_path() / step.Word(1), portrait, depth + 1);
-        else steps.push_back(std::move(step));
+        if (step.Word(0) == "include")
+            Append(steps, file.parent_path() / step.Word(1), portrait, depth + 1);
+        else
+            steps.push_back(std::move(step));
     }
 }
 

@@ -36,10 +36,18 @@ Key KeyNamed(const std::string& name) {
 
 }  // namespace
 
-void AddVerb(const std::string& word, Verb verb) { Vocabulary<Verb>()[word] = std::move(verb); }
-void AddFact(const std::string& word, Fact fact) { Vocabulary<Fact>()[word] = std::move(fact); }
-void Perform(Player& player, const Step& step) { MeaningOf<Verb>(step.Word(0))(player, step); }
-bool Holds(const Step& fact) { return MeaningOf<Fact>(fact.Word(0))(fact); }
+void AddVerb(const std::string& word, Verb verb) {
+    Vocabulary<Verb>()[word] = std::move(verb);
+}
+void AddFact(const std::string& word, Fact fact) {
+    Vocabulary<Fact>()[word] = std::move(fact);
+}
+void Perform(Player& player, const Step& step) {
+    MeaningOf<Verb>(step.Word(0))(player, step);
+}
+bool Holds(const Step& fact) {
+    return MeaningOf<Fact>(fact.Word(0))(fact);
+}
 
 ON_STARTUP {
     AddVerb("wait", [](Player& player, const Step& step) { player.Wait(step.Number(1)); });
@@ -50,13 +58,15 @@ ON_STARTUP {
         for (const char letter : step.Word(1)) player.Hit(Key(letter));
     });
     AddVerb("click", [](Player& player, const Step& step) { player.Tap(ScreenPoint(step, 1)); });
-    AddVerb("stroke", [](Player& player, const Step& step) { player.Drag(ScreenPoint(step, 1), ScreenPoint(step, 3)); });
+    AddVerb("stroke",
+            [](Player& player, const Step& step) { player.Drag(ScreenPoint(step, 1), ScreenPoint(step, 3)); });
     AddVerb("press", [](Player& player, const Step& step) {
         player.Tap(step.Rest(1), [&] { return Sight::PointOnNamed(step.Rest(1)); });
     });
     AddVerb("expect", [](Player& player, const Step& step) {
         const Step fact = step.Tail();
-        player.WaitUntil("it", [&] { return Holds(fact); }, fact.Word(0) == "scene" ? 10 * Player::kPatience : Player::kPatience);
+        player.WaitUntil(
+            "it", [&] { return Holds(fact); }, fact.Word(0) == "scene" ? 10 * Player::kPatience : Player::kPatience);
     });
     AddFact("not", [](const Step& fact) { return !Holds(fact.Tail()); });
 }

@@ -30,7 +30,9 @@ void MoveMouse(int x, int y, const Window& window) {
 
 void FeedButton(const SDL_MouseButtonEvent& event, const Window& window) {
     if (event.button > SDL_BUTTON_RIGHT) return;
-    const MouseButton button = event.button == SDL_BUTTON_LEFT ? MouseButton::Left : event.button == SDL_BUTTON_RIGHT ? MouseButton::Right : MouseButton::Middle;
+    const MouseButton button = event.button == SDL_BUTTON_LEFT    ? MouseButton::Left
+                               : event.button == SDL_BUTTON_RIGHT ? MouseButton::Right
+                                                                  : MouseButton::Middle;
     MoveMouse(event.x, event.y, window);
     InputFeed::SetButton(button, event.state == SDL_PRESSED);
 }
@@ -58,7 +60,8 @@ void FeedInput(const SDL_Event& event, const Window& window) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            return InputFeed::SetFinger(event.tfinger.fingerId, window.ToScreen({event.tfinger.x, event.tfinger.y}), event.type != SDL_FINGERUP);
+            return InputFeed::SetFinger(event.tfinger.fingerId, window.ToScreen({event.tfinger.x, event.tfinger.y}),
+                                        event.type != SDL_FINGERUP);
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!event.key.repeat) InputFeed::SetKey(KeyOf(event.key.keysym.sym), event.type == SDL_KEYDOWN);

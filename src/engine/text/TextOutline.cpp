@@ -31,7 +31,8 @@ std::vector<GlyphPolygon> GroupContours(std::vector<Contour> contours) {
     std::vector<GlyphPolygon> pieces;
     std::vector<Contour> holes;
     // Some fonts wind a few of their glyphs the other way. The largest contour is never a hole.
-    const auto largest = std::ranges::max_element(contours, {}, [](const Contour& c) { return std::abs(SignedArea(c)); });
+    const auto largest =
+        std::ranges::max_element(contours, {}, [](const Contour& c) { return std::abs(SignedArea(c)); });
     const bool clockwise = largest != contours.end() && SignedArea(*largest) < 0;
     for (Contour& contour : contours) {
         if (clockwise) std::ranges::reverse(contour);

@@ -9,7 +9,8 @@ namespace {
 class Templates : public EngineTest {
 protected:
     Templates() {
-        Assets::Define("test/crate", "params: {size: 2, label: ~}\nCrate: {size: $size, label: $label}\nchildren: [lid]");
+        Assets::Define("test/crate",
+                       "params: {size: 2, label: ~}\nCrate: {size: $size, label: $label}\nchildren: [lid]");
         Assets::Define("test/pair", "[a, b]");
         Assets::Define("test/needy", "params: {id: required}");
         Assets::Define("test/loop", "children:\n  - use: test/loop");
@@ -20,11 +21,13 @@ protected:
 TEST_F(Templates, Expand) {
     const std::pair<const char*, const char*> cases[] = {
         {"{use: test/crate}", "{Crate: {size: 2}, children: [lid]}"},
-        {"{use: test/crate, with: {label: x}, Crate: {size: 5}, children: [key]}", "{Crate: {size: 5, label: x}, children: [lid, key]}"},
+        {"{use: test/crate, with: {label: x}, Crate: {size: 5}, children: [key]}",
+         "{Crate: {size: 5, label: x}, children: [lid, key]}"},
         {"[{use: test/pair}, {use: test/pair, at: 1}]", "[a, b, {children: [a, b], at: 1}]"},
         {"{use: test/kit#peg, with: {n: 3}}", "{n: 3}"},
         {"[{for: {i: 2, s: [a, b]}, if: $(i or s == 'b'), $s: $(i * 10 + s_index)}]", "[{b: 1}, {a: 10}, {b: 11}]"},
-        {"{let: {v: [1, 2.5]}, a: $(-v.y * (2 + max(v.0; 2)) % 3), b: n$(v.x)th $$5, c: [{splice: $v}, 3]}", "{a: 2, b: n1th $5, c: [1, 2.5, 3]}"},
+        {"{let: {v: [1, 2.5]}, a: $(-v.y * (2 + max(v.0; 2)) % 3), b: n$(v.x)th $$5, c: [{splice: $v}, 3]}",
+         "{a: 2, b: n1th $5, c: [1, 2.5, 3]}"},
     };
     for (const auto& [text, expanded] : cases) EXPECT_EQ(ExpandTemplates(Yaml::Parse(text)).ToString(), expanded);
 }
@@ -45,7 +48,8 @@ TEST_F(Templates, MistakesNameFileAndLine) {
     };
     for (const auto& [text, message] : cases) {
         const std::string& source = text;
-        EXPECT_THAT([&] { ExpandTemplates(Yaml::Parse(source, "bad")); }, testing::ThrowsMessage<AssetError>(testing::StartsWith(message)));
+        EXPECT_THAT([&] { ExpandTemplates(Yaml::Parse(source, "bad")); },
+                    testing::ThrowsMessage<AssetError>(testing::StartsWith(message)));
     }
 }
 

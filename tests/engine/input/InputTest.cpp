@@ -14,7 +14,8 @@ TEST_F(Pointer, AWholeDragInOneFrameIsSeenEdgeByEdgeAsTouchZero) {
     InputFeed::SetButton(MouseButton::Left, false);
     InputFeed::MovePointer({90, 10});
 
-    const std::pair<TouchPhase, float> frames[] = {{TouchPhase::Began, 10}, {TouchPhase::Moved, 30}, {TouchPhase::Ended, 30}};
+    const std::pair<TouchPhase, float> frames[] = {
+        {TouchPhase::Began, 10}, {TouchPhase::Moved, 30}, {TouchPhase::Ended, 30}};
     for (const auto& [phase, x] : frames) {
         Step();
         ASSERT_EQ(Input::TouchCount(), 1);

@@ -46,7 +46,9 @@ protected:
 TEST_F(CameraTest, ConversionsAgreeWithTheProjectionAndWithEachOther) {
     for (const char* lens : {"orthographicSize: 3", "orthographic: false, fieldOfView: 40"}) {
         const Camera& camera = Build(fmt::format("{{at: [-9, 8, -7], rotate: [35, 45, 0], scale: 3, "
-                                                 "Camera: {{viewport: [0.25, 0.1, 0.5, 0.8], {}}}}}", lens)).Require<Camera>();
+                                                 "Camera: {{viewport: [0.25, 0.1, 0.5, 0.8], {}}}}}",
+                                                 lens))
+                                   .Require<Camera>();
         const Vec3 world(1, 0.5f, 2);
         const Vec3 screen = camera.WorldToScreenPoint(world);
         const Vec4 clip = camera.Projection() * camera.WorldToCamera() * Vec4(world, 1);

@@ -41,8 +41,9 @@ TEST_F(DrawableTest, ParticlesOutliveAStopAndWaitThroughAPause) {
 }
 
 TEST_F(DrawableTest, ABurstLandsOnceAndCanBePlayedAgain) {
-    ParticleSystem& system = Build("ParticleSystem: {playOnEnable: false, loop: false, duration: 0.1, emissionRate: 0, "
-                                   "burst: 3, speed: 0, lifetime: 9, gravity: 10, collides: true, floor: -1}")
+    ParticleSystem& system = Build(
+                                 "ParticleSystem: {playOnEnable: false, loop: false, duration: 0.1, emissionRate: 0, "
+                                 "burst: 3, speed: 0, lifetime: 9, gravity: 10, collides: true, floor: -1}")
                                  .Require<ParticleSystem>();
     int landings = 0;
     system.collided.Add(this, [&] { ++landings; });

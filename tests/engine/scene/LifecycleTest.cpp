@@ -93,7 +93,8 @@ TEST_F(Life, ScenesChangeAfterTheFrameAndKeptObjectsSurvive) {
     const auto load = Scenes::Load(Scenes::Find("First")->Index() + 1);
     Step();
     EXPECT_TRUE(load->isDone);
-    EXPECT_EQ(Probe::TakeTrace(), "a.Update b.Update a.Disable b.Disable a.Destroy b.Destroy c.Create c.Enable c.Loaded ");
+    EXPECT_EQ(Probe::TakeTrace(),
+              "a.Update b.Update a.Disable b.Disable a.Destroy b.Destroy c.Create c.Enable c.Loaded ");
     EXPECT_NE(Scenes::FindObject("kept"), nullptr);
 
     std::string unloaded;

@@ -21,7 +21,11 @@ struct Page {
 
 struct Diary {
     static void Describe(Type<Diary>& type) {
-        type.Field("title", &Diary::title).Field("mood", &Diary::mood).Field("at", &Diary::at).Field("read", &Diary::read).Field("pages", &Diary::pages);
+        type.Field("title", &Diary::title)
+            .Field("mood", &Diary::mood)
+            .Field("at", &Diary::at)
+            .Field("read", &Diary::read)
+            .Field("pages", &Diary::pages);
     }
     std::string title = "Wren";
     Mood mood = Mood::Cross;
@@ -31,7 +35,8 @@ struct Diary {
 };
 
 TEST_F(Storage, JsonKeepsFieldOrderAndGivesZeroForWhatIsAbsent) {
-    const std::string text = R"({"title":"Wren","mood":1,"at":{"x":0.1,"y":2.0},"read":[true,false],"pages":[{"number":5},{"number":0}]})";
+    const std::string text =
+        R"({"title":"Wren","mood":1,"at":{"x":0.1,"y":2.0},"read":[true,false],"pages":[{"number":5},{"number":0}]})";
     EXPECT_EQ(Json::Write(Diary()), text);
     Diary diary;
     ASSERT_TRUE(Json::Read(R"({"unknown":[{}],"pages":[{}]})", diary));
@@ -42,8 +47,9 @@ TEST_F(Storage, JsonKeepsFieldOrderAndGivesZeroForWhatIsAbsent) {
 
 TEST_F(Storage, BadJsonIsAnErrorTheCallerCanHandle) {
     const std::string deep = R"({"x":)" + std::string(200'000, '[') + std::string(200'000, ']') + "}";
-    for (const char* text : {"", "null", "[]", R"({"title":"Wr)", R"({"title":3})", R"({"mood":1.5})", R"({"mood":1e30})",
-                             R"({"pages":[{"number":3000000000}]})", R"({"at":{"x":1e300}})", R"({"read":{}})", deep.c_str()}) {
+    for (const char* text :
+         {"", "null", "[]", R"({"title":"Wr)", R"({"title":3})", R"({"mood":1.5})", R"({"mood":1e30})",
+          R"({"pages":[{"number":3000000000}]})", R"({"at":{"x":1e300}})", R"({"read":{}})", deep.c_str()}) {
         Diary diary;
         EXPECT_FALSE(Json::Read(text, diary)) << std::string(text).substr(0, 60);
     }

@@ -68,7 +68,8 @@ TEST(TextOutline, HolesStayWithTheirLetter) {
 }
 
 TEST(TextOutline, KeepsGlyphsThatAreWoundTheOtherWay) {
-    for (const char* digit : {"2", "5"}) EXPECT_FALSE(OutlineText(digit, {.font = &Font::Get("Vollkorn-Italic")}).empty()) << digit;
+    for (const char* digit : {"2", "5"})
+        EXPECT_FALSE(OutlineText(digit, {.font = &Font::Get("Vollkorn-Italic")}).empty()) << digit;
 }
 
 TEST(VectorPath, CoversTheAreaOfItsShape) {

@@ -32,7 +32,8 @@ bool TextureTarget::Resize(glm::ivec2 size) {
     BindTexture(kUploadUnit, texture_.Id());
     glTexStorage2D(GL_TEXTURE_2D, 1, IsDepth() ? depthFormat : GL_RGBA8, size.x, size.y);
     SetSampling(GL_TEXTURE_2D, holds_ == Holds::ShadowDepth ? GL_LINEAR : GL_NEAREST);
-    if (holds_ == Holds::ShadowDepth) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    if (holds_ == Holds::ShadowDepth)
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, IsDepth() ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            texture_.Id(), 0);
