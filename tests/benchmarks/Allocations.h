@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-/// How many times this program has called operator new.
+/// How many times this thread has called operator new; workers may be preparing models meanwhile.
 size_t AllocationCount();
 
 /// Times `step`, reports its allocations, and fails the benchmark when there are any.

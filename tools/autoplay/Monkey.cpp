@@ -193,7 +193,8 @@ void Monkey::RegainControl() {
             player_.Tap(*way);
         } else if (Sight::Is(RuleCondition::IS_MENU_OPENED)) {
             player_.Hit(Key::Escape);
-        } else if (Sight::Is(RuleCondition::IS_MINIGAME_OPENED)) {
+        } else if (Sight::Is(RuleCondition::IS_MINIGAME_ACTIVE)) {
+            // Not while the puzzle is fading out: the tap would land on its item and open it again.
             player_.Tap(OnCollider().value_or(Anywhere()));
         }
         player_.Wait(0.5f);
