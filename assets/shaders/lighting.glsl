@@ -1,4 +1,8 @@
 // The light of the scale models, for fragment shaders on models: sky, key, two lamps, shadow and occlusion.
+// LAMPS says how many of the lamps reach the model.
+#ifndef LAMPS
+#define LAMPS 2
+#endif
 #include "flat.glsl"
 
 flat in vec3 v_normal;
@@ -12,7 +16,7 @@ uniform vec3 u_keyColor;
 uniform vec4 u_lampPlaces[2];  // Position and 1 / range.
 uniform vec3 u_lampColors[2];
 uniform highp sampler2DShadow u_shadowMap;
-uniform highp usampler3D u_occlusion;  // Each texel is a square of four cells, a byte each.
+uniform highp usampler3D u_occlusion;  // Each texel is a cube of eight cells, a byte each.
 uniform vec3 u_occlusionEnd;
 
 uniform vec3 u_emission;
@@ -25,16 +29,16 @@ vec3 LampLight(vec4 place, vec3 color) {
     return color * (reach * reach * (0.3 + 0.7 * max(dot(v_normal, toLamp) * inverse, 0.0)));
 }
 
-vec4 OcclusionSquare(ivec3 cell) {
-    int bytes = int(texelFetch(u_occlusion, cell, 0).r);
-    return vec4(ivec4(bytes, bytes >> 8, bytes >> 16, bytes >> 24) & 255);
+vec4 OcclusionSquare(uint bytes) {
+    return vec4(uvec4(bytes, bytes >> 8, bytes >> 16, bytes >> 24) & 255u);
 }
 
 float Occlusion() {
     vec3 place = clamp(v_occlusion, vec3(0), u_occlusionEnd);
     ivec3 cell = ivec3(place);
     vec3 share = place - vec3(cell);
-    vec4 square = mix(OcclusionSquare(cell), OcclusionSquare(cell + ivec3(0, 0, 1)), share.z);
+    uvec2 cube = texelFetch(u_occlusion, cell, 0).rg;
+    vec4 square = mix(OcclusionSquare(cube.x), OcclusionSquare(cube.y), share.z);
     vec2 row = mix(square.xy, square.zw, share.y);
     return mix(row.x, row.y, share.x) * (1.0 / 255.0);
 }
@@ -49,7 +53,13 @@ vec3 Shoulder(vec3 c) {
 vec4 Shade(vec4 albedo) {
     float open = clamp(1.12 - 1.75 * Occlusion(), 0.25, 1.0);
     float lit = textureLod(u_shadowMap, v_shadow, 0.0);
-    vec3 lamps = LampLight(u_lampPlaces[0], u_lampColors[0]) + LampLight(u_lampPlaces[1], u_lampColors[1]);
+    vec3 lamps = vec3(0.0);
+#if LAMPS > 0
+    lamps += LampLight(u_lampPlaces[0], u_lampColors[0]);
+#endif
+#if LAMPS > 1
+    lamps += LampLight(u_lampPlaces[1], u_lampColors[1]);
+#endif
     vec3 light = v_ambient * open + u_keyColor * (v_facing * lit * (0.7 + 0.3 * open)) + lamps;
     return vec4(ToSrgb(Shoulder(albedo.rgb * light + u_emission)) * albedo.a, albedo.a);
 }

@@ -152,6 +152,41 @@ TEST_F(PictureTest, ShadowsAndOcclusionGoWithWhatCausesThem) {
     EXPECT_LT(At(open)[0], keyLit - 40);
 }
 
+TEST_F(PictureTest, EachLampLightsWhatItReachesAndNothingElse) {
+    // The left crate is in reach of one lamp, the middle one of two and the right one of none.
+    const std::array<Vec3, 3> crates{Vec3(-3, 0, 0), Vec3(0, 0, 0), Vec3(3, 0, 0)};
+    for (const Vec3& crate : crates) Build(fmt::format("{{at: [{}, 0, 0], model: {{box: 1, color: cream}}}}", crate.x));
+    std::vector<SceneObject*> lamps;
+    for (const float x : {-3.0f, -0.3f, 0.4f})
+        lamps.push_back(&Build(fmt::format("{{at: [{}, 0, -1.4], Light: {{kind: Lamp, range: 2}}}}", x)));
+    const auto brightness = [&] {
+        Draw();
+        std::array<int, 3> sums{};
+        for (std::size_t i = 0; i < crates.size(); ++i) sums[i] = At(crates[i] + Vec3(0, 0.5f, 0))[0];
+        return sums;
+    };
+
+    const std::array<int, 3> all = brightness();
+    const struct {
+        std::size_t lamp;
+        std::array<bool, 3> darkens;
+    } outages[] = {{2, {false, true, false}}, {1, {false, true, false}}, {0, {true, false, false}}};
+    std::array<int, 3> before = all;
+    for (const auto& [lamp, darkens] : outages) {
+        lamps[lamp]->SetActive(false);
+        const std::array<int, 3> after = brightness();
+        for (std::size_t i = 0; i < crates.size(); ++i) {
+            if (darkens[i]) {
+                EXPECT_LT(after[i], before[i] - 8) << "lamp " << lamp << ", crate " << i;
+            } else {
+                EXPECT_EQ(after[i], before[i]) << "lamp " << lamp << ", crate " << i;
+            }
+        }
+        before = after;
+    }
+    EXPECT_EQ(before[2], all[2]);
+}
+
 TEST_F(PictureTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
     SceneObject& room = BuildRoom();
     SceneObject& crate = *room.FindChild("Crate");

@@ -70,6 +70,16 @@ void SetNumbers(const Program::Parameter& parameter, const MaterialProperties::V
 
 }  // namespace
 
+/// Lit shaders leave out the lamps that do not reach the item, which a software renderer would work out per pixel
+/// only to add nothing.
+std::string_view Brush::VariantFor(const Material& material, const Lighting& lighting) {
+    const Program* full = resources_.FindProgram(kMeshShader, material.shader);
+    if (!full || !full->Has("u_lampColors")) return "";
+    constexpr std::array<std::string_view, Lighting::kLamps> kFewerLamps{"#define LAMPS 0\n", "#define LAMPS 1\n"};
+    const auto lit = std::ranges::find(lighting.lampColors, Vec3(0)) - lighting.lampColors.begin();
+    return static_cast<std::size_t>(lit) < kFewerLamps.size() ? kFewerLamps[lit] : "";
+}
+
 Brush::Brush(Resources& resources) : resources_(resources) {
     glBindVertexArray(flatLayout_.Id());
     glBindBuffer(GL_ARRAY_BUFFER, flatVertices_.Id());
@@ -115,8 +125,9 @@ Program* Brush::Use(const Material& material) {
     return program;
 }
 
-Program* Brush::Use(const Material& material, std::string_view vertexShader, const MaterialProperties* overrides) {
-    Program* program = resources_.FindProgram(vertexShader, material.shader);
+Program* Brush::Use(const Material& material, std::string_view vertexShader, const MaterialProperties* overrides,
+                    std::string_view defines) {
+    Program* program = resources_.FindProgram(vertexShader, material.shader, defines);
     if (!program) return nullptr;
     program->Use();
     program->Set("u_time", ShaderTime());
@@ -154,7 +165,7 @@ void Brush::SetOcclusion(Program& program, const OcclusionUse* use) {
 
 void Brush::Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap, float shadowOffset) {
     const Material& material = *item.material;
-    Program* program = Use(material, kMeshShader, item.overrides.get());
+    Program* program = Use(material, kMeshShader, item.overrides.get(), VariantFor(material, item.lighting));
     if (!program) return;
     program->Set("u_viewProjection", view.viewProjection);
     program->Set("u_model", item.toWorld);

@@ -39,7 +39,9 @@ public:
 private:
     const Material& MaterialOf(const FlatBatch& batch) const;
     std::uint64_t FingerprintOf(const Material& material, std::string_view vertexShader);
-    Program* Use(const Material& material, std::string_view vertexShader, const MaterialProperties* overrides);
+    std::string_view VariantFor(const Material& material, const Lighting& lighting);
+    Program* Use(const Material& material, std::string_view vertexShader, const MaterialProperties* overrides,
+                 std::string_view defines = "");
     void SetOcclusion(Program& program, const OcclusionUse* use);
     void DrawTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
 

@@ -33,18 +33,23 @@ void UploadRows(const Texture& texture, int first, int count) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, format, GL_UNSIGNED_BYTE, bytes);
 }
 
-/// Packs each cell with its neighbours in x and y. Without a graphics card, blending two such texels in the shader
-/// is much faster than having eight cells filtered.
-std::vector<std::uint32_t> ToSquares(std::vector<std::uint8_t> cells, std::size_t rowLength) {
-    std::vector<std::uint32_t> squares(cells.size());
-    cells.resize(cells.size() + rowLength + 1);
-    const std::uint8_t* row = cells.data();
-    const std::uint8_t* above = row + rowLength;
-    std::uint32_t* square = squares.data();
-    for (std::size_t i = 0, count = squares.size(); i < count; ++i) {
-        square[i] = row[i] | row[i + 1] << 8 | above[i] << 16 | std::uint32_t{above[i + 1]} << 24;
+/// Packs each cell with its seven neighbours further along x, y and z: a square of four bytes in each half. Without a
+/// graphics card, one such texel blended in the shader is much faster than eight cells filtered.
+std::vector<std::uint32_t> ToCubes(std::vector<std::uint8_t> cells, glm::ivec3 size) {
+    const std::size_t count = cells.size();
+    const std::size_t row = size.x;
+    const std::size_t layer = row * size.y;
+    cells.resize(count + layer + row + 1);
+    const std::uint8_t* cell = cells.data();
+    const auto square = [&](std::size_t i) {
+        return cell[i] | cell[i + 1] << 8 | cell[i + row] << 16 | std::uint32_t{cell[i + row + 1]} << 24;
+    };
+    std::vector<std::uint32_t> cubes(2 * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        cubes[2 * i] = square(i);
+        cubes[2 * i + 1] = square(i + layer);
     }
-    return squares;
+    return cubes;
 }
 
 }  // namespace
@@ -116,10 +121,10 @@ GLuint Resources::VolumeOf(const OcclusionUse* use) {
     volume.wasUsed = true;
     if (isNew) {
         const glm::ivec3 size = use ? use->field->Size() : glm::ivec3(1, 1, 2);
-        const auto squares = ToSquares(use ? use->field->Mix(use->weights) : std::vector<std::uint8_t>(2), size.x);
+        const auto cubes = ToCubes(use ? use->field->Mix(use->weights) : std::vector<std::uint8_t>(2), size);
         BindVolume(kUploadUnit, volume.texture.Id());
-        glTexImage3D(GL_TEXTURE_3D, 0, GL_R32UI, size.x, size.y, size.z, 0, GL_RED_INTEGER, GL_UNSIGNED_INT,
-                     squares.data());
+        glTexImage3D(GL_TEXTURE_3D, 0, GL_RG32UI, size.x, size.y, size.z, 0, GL_RG_INTEGER, GL_UNSIGNED_INT,
+                     cubes.data());
         SetSampling(GL_TEXTURE_3D, GL_NEAREST);
     }
     return volume.texture.Id();
