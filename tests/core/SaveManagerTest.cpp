@@ -1,5 +1,6 @@
 #include "core/CoreTest.h"
 #include "core/localization/Language.h"
+#include "core/save/SaveStorage.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
@@ -82,7 +83,21 @@ TEST_F(SaveManagerTest, AHeadersFileNameCannotChooseThePath) {
     EXPECT_FALSE(fs::exists(DataDir() / "elsewhere"));
 }
 
-TEST_F(SaveManagerTest, AFailedWriteKeepsBothOldFilesAndTheOldDate) {
+/// Whether the save point waits for the disk or has the files written while play goes on.
+class SaveWayTest : public SaveManagerTest, public testing::WithParamInterface<bool> {
+protected:
+    static void SaveTheWay(bool inBackground) {
+        if (inBackground) {
+            Saves().SaveInBackground();
+        } else {
+            Saves().Save();
+        }
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Ways, SaveWayTest, testing::Bool(),
+                         [](const auto& way) { return way.param ? "InBackground" : "Waiting"; });
+
+TEST_P(SaveWayTest, AFailedWriteKeepsBothOldFilesAndTheOldDate) {
     Launch();
     PlayAndSave(0, 1);
     const auto index = Files::Read(DataDir() / "SaveFiles.dat");
@@ -94,14 +109,37 @@ TEST_F(SaveManagerTest, AFailedWriteKeepsBothOldFilesAndTheOldDate) {
     fs::create_directories(DataDir() / "SaveData0.dat.new" / "in the way");
 
     Saves().currentFileData->isCompleted = true;
+    Saves().currentFileData->dateLastSave = "before the failure";
     Saves().Slot().isStarted = true;
-    Saves().Save();
+    SaveTheWay(GetParam());
+    // Whatever reads the files waits for the write, and the frame after it hears how it went.
+    EXPECT_EQ(SaveStorage::ReadIndex()->lastFileIndex, 0);
     Step(kAnswerFrames);
     EXPECT_THAT(TakeErrors(), HasSubstr("could not be saved"));
     EXPECT_EQ(Files::Read(DataDir() / "SaveFiles.dat"), index);
     EXPECT_EQ(Files::Read(DataDir() / "SaveData0.dat"), slot);
     EXPECT_EQ(Preferences::GetString(SaveManager::LAST_LOCAL_SAVE_DATE_ID), "earlier");
+    EXPECT_EQ(Saves().currentFileData->dateLastSave, "before the failure");
     EXPECT_TRUE(fs::is_empty(cloud));
+}
+
+TEST_P(SaveWayTest, TheFilesHoldWhatWasTrueAtTheSavePointAndTheDateFollowsThem) {
+    Launch();
+    PlayAndSave(0, 1);
+    Saves().Slot().suburbs.dogBonesAdded = 2;
+    SaveTheWay(GetParam());
+    // What changes after the save point waits for the next one.
+    Saves().Slot().suburbs.dogBonesAdded = 0;
+    EXPECT_EQ(SaveStorage::ReadSlot(0)->suburbs.dogBonesAdded, 2);
+    Step(1);
+    EXPECT_EQ(Preferences::GetString(SaveManager::LAST_LOCAL_SAVE_DATE_ID), Saves().currentFileData->dateLastSave);
+
+    // Even a save that follows at once comes after it on the disk.
+    SaveTheWay(GetParam());
+    Saves().Slot().suburbs.dogBonesAdded = 1;
+    SaveTheWay(!GetParam());
+    EXPECT_EQ(SaveStorage::ReadSlot(0)->suburbs.dogBonesAdded, 1);
+    EXPECT_TRUE(TakeErrors().empty());
 }
 
 TEST_F(SaveManagerTest, DamagedFilesAreKeptAsideAndPlayGoesOn) {

@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "autoplay/Steps.h"
+#include "core/save/SaveStorage.h"
 #include "engine/audio/Audio.h"
 #include "engine/host/Host.h"
 #include "engine/host/Window.h"
@@ -22,6 +23,12 @@ namespace {
 using namespace autoplay;
 
 constexpr size_t kFramesListed = 12;
+
+/// The index is written at every save, so a save shows as a new time on it.
+std::filesystem::file_time_type IndexWritten() {
+    std::error_code absent;
+    return std::filesystem::last_write_time(SaveStorage::IndexPath(), absent);
+}
 
 double WallMilliseconds() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -65,6 +72,7 @@ public:
         times.wall += WallMilliseconds();
         times.logic += CpuMilliseconds() - times.drawing;
         times.changesScene = scene != Scenes::Main().Name();
+        times.saves = std::exchange(indexWritten_, IndexWritten()) != indexWritten_;
         // The renderer takes its time over a frame that follows an undrawn one.
         times.isLive = std::exchange(drewLast_, draws) && draws;
         frames_.push_back(std::move(times));
@@ -79,6 +87,7 @@ public:
             "Logic, in ms of processor time over {} frames: median {:.3f}, mean {:.3f}, 99th percentile {:.3f}\n",
             frames_.size(), Percentile(50).logic, logic / frames_.size(), Percentile(99).logic);
         ListLast("The most logic");
+        ListSaves();
 
         std::erase_if(frames_, [](const Times& times) { return !times.isLive; });
         if (frames_.empty()) return;
@@ -98,23 +107,41 @@ private:
         double drawing = 0;
         std::string place;
         bool changesScene = false;
+        bool saves = false;
         bool isLive = false;
     };
+
+    /// Drawn or not, since a save's cost is all logic.
+    void ListSaves() const {
+        std::vector<const Times*> saves;
+        for (const Times& times : frames_) {
+            if (times.saves) saves.push_back(&times);
+        }
+        if (saves.empty()) return;
+        std::ranges::sort(saves, {}, [](const Times* times) { return times->logic; });
+        const double logic = std::accumulate(saves.begin(), saves.end(), 0.0,
+                                             [](double sum, const Times* times) { return sum + times->logic; });
+        fmt::print("Frames that saved: {}, logic mean {:.2f}, median {:.2f}; the most logic:\n", saves.size(),
+                   logic / saves.size(), saves[saves.size() / 2]->logic);
+        for (size_t i = 1; i <= std::min(kFramesListed, saves.size()); ++i) Print(*saves[saves.size() - i]);
+    }
+
+    static void Print(const Times& times) {
+        fmt::print("{:8.1f}{:8.1f}{:8.1f}  {}{}{}\n", times.wall, times.logic, times.drawing, times.place,
+                   times.changesScene ? " (between menu and game)" : "", times.saves ? " (saves)" : "");
+    }
 
     const Times& Percentile(size_t percent) const { return frames_.at(frames_.size() * percent / 100); }
 
     void ListLast(std::string_view title) const {
         fmt::print("{} (ms in all; this thread's logic and drawing):\n", title);
-        for (size_t i = 1; i <= std::min(kFramesListed, frames_.size()); ++i) {
-            const Times& times = frames_[frames_.size() - i];
-            fmt::print("{:8.1f}{:8.1f}{:8.1f}  {}{}\n", times.wall, times.logic, times.drawing, times.place,
-                       times.changesScene ? " (between menu and game)" : "");
-        }
+        for (size_t i = 1; i <= std::min(kFramesListed, frames_.size()); ++i) Print(frames_[frames_.size() - i]);
     }
 
     Window& window_;
     size_t drawEvery_;
     bool drewLast_ = false;
+    std::filesystem::file_time_type indexWritten_ = IndexWritten();
     std::vector<Times> frames_;
     std::vector<float> samples_ = std::vector<float>(2 * RoundToInt(Audio::kSampleRate * Player::kFrameTime));
 };

@@ -59,6 +59,7 @@ void SaveManager::OpenSaveFilesLocal() {
 }
 
 void SaveManager::UseIndex(std::shared_ptr<SaveFiles> index) {
+    ConcludeWriting(/*waits=*/true);
     // A sign-in or a cloud read may answer when a game is already under way, and must not take its slot from it.
     if (currentFileData) {
         index->lastFileIndex = CurrentSaveFileIndex();
@@ -96,6 +97,7 @@ void SaveManager::LoadLocal(int fileIndex, Action callback) {
 }
 
 void SaveManager::UseSlot(int fileIndex, std::shared_ptr<SaveData> slot) {
+    ConcludeWriting(/*waits=*/true);
     savePath = SaveStorage::SlotPath(fileIndex);
     auto& header = saveFiles->fileData.at(fileIndex);
     if (!header) header = std::make_shared<SaveFileData>();
@@ -135,13 +137,32 @@ void SaveManager::Save() {
     if (SaveLocal() && IsOnline()) SaveToCloud();
 }
 
-bool SaveManager::SaveLocal() {
+void SaveManager::SaveInBackground() {
+    if (const auto utility = UtilityManager::Instance(); utility && utility->previewmode) return;
+    if (!IsSavePossible()) return Log::Warning("Saving now wouldn't be wise!");
+    ConcludeWriting(/*waits=*/true);
     const SaveData& slot = Slot();
+    headerBeforeWriting_ = StampHeader();
+    SaveStorage::WriteInBackground(*saveFiles, slot);
+    isWriting_ = true;
+}
+
+bool SaveManager::SaveLocal() {
+    ConcludeWriting(/*waits=*/true);
+    const SaveData& slot = Slot();
+    const SaveFileData before = StampHeader();
+    return Conclude(SaveStorage::Write(*saveFiles, slot), before);
+}
+
+SaveFileData SaveManager::StampHeader() {
     const SaveFileData before = *currentFileData;
     currentFileData->location = LocationLabel();
     currentFileData->dateLastSave = SaveDate::Format(std::chrono::system_clock::now());
+    return before;
+}
 
-    if (const Outcome written = SaveStorage::Write(*saveFiles, slot); !written) {
+bool SaveManager::Conclude(const Outcome& written, const SaveFileData& before) {
+    if (!written) {
         *currentFileData = before;
         Log::Error("The game could not be saved: {}", written.error);
         return false;
@@ -150,6 +171,14 @@ bool SaveManager::SaveLocal() {
     Preferences::SetString(LAST_LOCAL_SAVE_DATE_ID, currentFileData->dateLastSave);
     Preferences::Save();
     return true;
+}
+
+void SaveManager::ConcludeWriting(bool waits) {
+    if (!isWriting_) return;
+    const std::optional<Outcome> written = SaveStorage::TakeBackgroundOutcome(waits);
+    if (!written) return;
+    isWriting_ = false;
+    if (Conclude(*written, headerBeforeWriting_) && IsOnline()) SaveToCloud();
 }
 
 }  // namespace game

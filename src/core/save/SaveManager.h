@@ -5,6 +5,7 @@
 #include "core/RunLongManager.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveFiles.h"
+#include "engine/storage/Files.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ public:
 
     static void Describe(Type<SaveManager>& type);
     void OnCreate() override { ClaimForRun(); }
+    void Update() override { ConcludeWriting(/*waits=*/false); }
+    void OnDestroy() override { ConcludeWriting(/*waits=*/true); }
 
     /// Opens the index, once per run.
     void Initiate();
@@ -46,6 +49,9 @@ public:
     bool IsSavePossible() const;
     /// The save point.
     void Save();
+    /// The save point of a change of tile: the same, but the files are written while play goes on. A failure is told,
+    /// and the header set back, in a later frame, and before anything else touches the files.
+    void SaveInBackground();
     /// Writes both files or neither, and tells which.
     bool SaveLocal();
     void SaveToCloud() { SaveToCloudAndroid(); }
@@ -85,6 +91,13 @@ public:
     std::shared_ptr<SaveData> currentSaveData;
 
 private:
+    /// Dates the header and says what it was before.
+    SaveFileData StampHeader();
+    /// Sets the header back after a failed write, or records the date of a successful one.
+    bool Conclude(const Outcome& written, const SaveFileData& before);
+    /// Of the write in the background, if there is one and it is over, or `waits` for it.
+    void ConcludeWriting(bool waits);
+
     void UseIndex(std::shared_ptr<SaveFiles> index);
     void UseSlot(int fileIndex, std::shared_ptr<SaveData> slot);
 
@@ -95,6 +108,9 @@ private:
     /// `accept` answers whether it could use the text.
     void ReadSnapshot(const char* name, Action fallback, std::function<bool(const std::string&)> accept);
     void WriteSnapshot(const char* name, const char* what, std::function<std::string()> serialise);
+
+    bool isWriting_ = false;
+    SaveFileData headerBeforeWriting_;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "core/save/SaveStorage.h"
 
+#include <future>
+
 #include "core/save/SaveRepair.h"
 #include "engine/storage/Json.h"
 
@@ -32,6 +34,29 @@ Outcome Commit(const fs::path& path) {
     return {failure ? path.string() + ": " + failure.message() : ""};
 }
 
+Outcome WriteBoth(const fs::path& indexPath, const std::string& index, const fs::path& slotPath,
+                  const std::string& slot) {
+    // Both are on disk before either takes an old file's place, and the index never speaks of a slot that is not there.
+    Outcome outcome = Files::Write(Staged(indexPath), index);
+    if (outcome) outcome = Files::Write(Staged(slotPath), slot);
+    if (outcome) outcome = Commit(slotPath);
+    if (outcome) outcome = Commit(indexPath);
+    if (!outcome) {
+        std::error_code ignored;
+        fs::remove(Staged(indexPath), ignored);
+        fs::remove(Staged(slotPath), ignored);
+    }
+    return outcome;
+}
+
+/// At most one write at a time is under way in the background; whoever comes next waits for it.
+std::future<Outcome> backgroundWrite;
+std::optional<Outcome> backgroundOutcome;
+
+void AwaitWriting() {
+    if (backgroundWrite.valid()) backgroundOutcome = backgroundWrite.get();
+}
+
 }  // namespace
 
 std::string SlotName(int slot) {
@@ -49,28 +74,41 @@ fs::path SlotPath(int slot) {
 }
 
 std::shared_ptr<SaveFiles> ReadIndex() {
+    AwaitWriting();
     const auto text = Files::Exists(IndexPath()) ? Files::Read(IndexPath()) : "";
     return text == "" ? std::make_shared<SaveFiles>() : Parse<SaveFiles>(IndexPath(), text);
 }
 
 std::shared_ptr<SaveData> ReadSlot(int slot) {
+    AwaitWriting();
     const fs::path path = SlotPath(slot);
     return Files::Exists(path) ? Parse<SaveData>(path, Files::Read(path)) : nullptr;
 }
 
 Outcome Write(const SaveFiles& index, const SaveData& slot) {
-    // Both are on disk before either takes an old file's place, and the index never speaks of a slot that is not there.
+    AwaitWriting();
+    return WriteBoth(IndexPath(), Json::Write(index), SlotPath(index.lastFileIndex), Json::Write(slot));
+}
+
+void WriteInBackground(const SaveFiles& index, const SaveData& slot) {
+    AwaitWriting();
     const fs::path slotPath = SlotPath(index.lastFileIndex);
-    Outcome outcome = Files::Write(Staged(IndexPath()), Json::Write(index));
-    if (outcome) outcome = Files::Write(Staged(slotPath), Json::Write(slot));
-    if (outcome) outcome = Commit(slotPath);
-    if (outcome) outcome = Commit(IndexPath());
-    if (!outcome) {
-        std::error_code ignored;
-        fs::remove(Staged(IndexPath()), ignored);
-        fs::remove(Staged(slotPath), ignored);
+    const std::string indexText = Json::Write(index);
+    const std::string slotText = Json::Write(slot);
+    try {
+        backgroundWrite = std::async(std::launch::async, WriteBoth, IndexPath(), indexText, slotPath, slotText);
+    } catch (const std::system_error&) {
+        // Without a thread to spare, the frame waits after all.
+        backgroundOutcome = WriteBoth(IndexPath(), indexText, slotPath, slotText);
     }
-    return outcome;
+}
+
+std::optional<Outcome> TakeBackgroundOutcome(bool waits) {
+    if (backgroundWrite.valid() &&
+        (waits || backgroundWrite.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        AwaitWriting();
+    }
+    return std::exchange(backgroundOutcome, std::nullopt);
 }
 
 }  // namespace game::SaveStorage

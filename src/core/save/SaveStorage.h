@@ -20,5 +20,10 @@ std::shared_ptr<SaveFiles> ReadIndex();
 std::shared_ptr<SaveData> ReadSlot(int slot);
 /// Writes the index and its last slot, both or neither.
 Outcome Write(const SaveFiles& index, const SaveData& slot);
+/// The same, except that only the texts are made here and the files are written on a thread of their own, so that no
+/// frame waits for the disk. The other calls here wait for it first, so saves still reach the disk in their order.
+void WriteInBackground(const SaveFiles& index, const SaveData& slot);
+/// How the last background write went, once it is over; empty before then, or when it has been told already.
+std::optional<Outcome> TakeBackgroundOutcome(bool waits);
 
 }  // namespace game::SaveStorage

@@ -95,7 +95,9 @@ void Tile::OnLoaded() {
     }
 
     if (WallFading::Prepare(Object())) hasWalls = true;
-    Object().GetOrAdd<OcclusionVolume>();
+    // The loader has already listed whom to tell that loading is over, so a volume added now is told here. That has
+    // it built ahead, rather than on the frame that first shows the tile.
+    if (!Object().Get<OcclusionVolume>()) Object().Add<OcclusionVolume>().OnLoaded();
 }
 
 }  // namespace game

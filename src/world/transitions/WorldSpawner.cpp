@@ -173,7 +173,7 @@ void WorldSpawner::TransitionComplete() {
     UtilityManager::Instance()->ClearActiveAnimations();
     SaveManager& saves = *SaveManager::Instance();
     if (++_tilesWoSaveCounter >= saves.SaveEveryXTiles) {
-        saves.Save();
+        saves.SaveInBackground();
         _tilesWoSaveCounter = 0;
     }
     if (!transitionQueue.empty()) PopQueue();
