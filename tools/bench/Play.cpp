@@ -1,11 +1,13 @@
 #include "Play.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <fstream>
 #include <numeric>
+#include <ranges>
 
 #include "autoplay/Steps.h"
 #include "core/save/SaveStorage.h"
@@ -41,13 +43,24 @@ double CpuMilliseconds() {
     return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
 }
 
-void PrintMemory(int game) {
+long ResidentMegabytes() {
     long pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * getpagesize() >> 20;
+}
+
+/// What malloc has handed out, and what it holds from the system, in every arena.
+std::string HeapUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return fmt::format("heap {} MB in use of {} MB", (info.uordblks + info.hblkhd) >> 20,
+                       (info.arena + info.hblkhd) >> 20);
+}
+
+void PrintMemory(int game) {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    fmt::print("After game {}: {} MB resident, {} MB at the peak\n", game, pages * getpagesize() >> 20,
-               usage.ru_maxrss >> 10);
+    fmt::print("After game {}: {} MB resident, {} MB at the peak; {}\n", game, ResidentMegabytes(),
+               usage.ru_maxrss >> 10, HeapUse());
 }
 
 /// Runs frames and keeps their times.
@@ -77,6 +90,7 @@ public:
         times.isLive = std::exchange(drewLast_, draws) && draws;
         frames_.push_back(std::move(times));
         Audio::Mix(samples_);
+        NoteMemory(place);
     }
 
     void Report() {
@@ -98,6 +112,11 @@ public:
                    Percentile(50).wall, Percentile(99).wall);
         ListLast("The longest");
         frames_.clear();
+
+        fmt::print("The most memory (MB resident, where it was first reached):\n");
+        for (const auto& [megabytes, where] : std::views::reverse(mostMemory_))
+            fmt::print("{:8}  {}\n", megabytes, where);
+        mostMemory_.clear();
     }
 
 private:
@@ -131,6 +150,15 @@ private:
                    times.changesScene ? " (between menu and game)" : "", times.saves ? " (saves)" : "");
     }
 
+    /// Keeps the places where the resident set first reached each of the highest sizes seen.
+    void NoteMemory(const std::string& place) {
+        const long megabytes = ResidentMegabytes();
+        if (std::ranges::any_of(mostMemory_, [&](const auto& each) { return each.first >= megabytes; })) return;
+        mostMemory_.emplace_back(megabytes, fmt::format("{}; {}", place, HeapUse()));
+        std::ranges::sort(mostMemory_);
+        if (mostMemory_.size() > kFramesListed) mostMemory_.erase(mostMemory_.begin());
+    }
+
     const Times& Percentile(size_t percent) const { return frames_.at(frames_.size() * percent / 100); }
 
     void ListLast(std::string_view title) const {
@@ -143,6 +171,7 @@ private:
     bool drewLast_ = false;
     std::filesystem::file_time_type indexWritten_ = IndexWritten();
     std::vector<Times> frames_;
+    std::vector<std::pair<long, std::string>> mostMemory_;
     std::vector<float> samples_ = std::vector<float>(2 * RoundToInt(Audio::kSampleRate * Player::kFrameTime));
 };
 

@@ -3,6 +3,7 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -67,7 +68,9 @@ private:
 
 std::unique_ptr<Output> Output::OpenDevice() {
     const Hush hush;
-    return OpenAlOutput::On(alcOpenDevice(nullptr), nullptr, /*loopback=*/false);
+    // Sounds play dry, so no voice needs the effect sends that OpenAL would otherwise set aside for each.
+    constexpr ALCint kAttributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    return OpenAlOutput::On(alcOpenDevice(nullptr), kAttributes, /*loopback=*/false);
 }
 
 std::unique_ptr<Output> Output::OpenLoopback() {
@@ -78,6 +81,8 @@ std::unique_ptr<Output> Output::OpenLoopback() {
                                   ALC_FLOAT_SOFT,
                                   ALC_FREQUENCY,
                                   Audio::kSampleRate,
+                                  ALC_MAX_AUXILIARY_SENDS,
+                                  0,
                                   0};
     return OpenAlOutput::On(alcLoopbackOpenDeviceSOFT(nullptr), kFormat, /*loopback=*/true);
 }
