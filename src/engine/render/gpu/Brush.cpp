@@ -191,11 +191,6 @@ void Brush::Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap
     resources_.Buffers(item.mesh).Draw(SightOf(item, view.viewProjection));
 }
 
-void Brush::Prepare(const MeshItem& item, const Mat4& viewProjection) {
-    resources_.Buffers(item.mesh).Prepare(SightOf(item, viewProjection));
-    if (item.occlusion) resources_.VolumeOf(item.occlusion.get());
-}
-
 void Brush::DrawDepth(const MeshItem& item, const Mat4& viewProjection) {
     Program* program = resources_.FindProgram("depth", "depth");
     if (!program) return;

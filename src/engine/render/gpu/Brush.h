@@ -26,8 +26,6 @@ public:
     /// Draws a model into the bound viewport and scissor. `toShadowMap` goes from world space to the bound map.
     void Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap, float shadowOffset);
     void DrawDepth(const MeshItem& item, const Mat4& viewProjection);
-    /// Does what drawing the model in this projection would do first, short of drawing it.
-    void Prepare(const MeshItem& item, const Mat4& viewProjection);
     void Draw(const FlatBatch& batch, const Placement& placement);
 
     /// Fills `rect` through the program in use, with uv running across `viewport`.

@@ -32,15 +32,6 @@ std::vector<PixelRect> CameraPicture::Update(const View& view, const DrawList& l
         Fingerprint().Add(size, view.viewProjection, view.sky, view.ground, view.keepsDepth, shadows_.ToMap()).Value();
 
     const std::vector<PixelRect> rects = damage_.Update(setting, used_, Marks(view, list));
-    // The first model has to wait until the shadows are drawn; meanwhile the others are got ready.
-    for (const auto* entries : {&list.solid, &list.fadingStrong, &list.transparent, &list.fadingFaint}) {
-        for (const DrawList::Entry& entry : *entries) {
-            const PixelRect covered = entry.extent.Covered(colors_.Whole());
-            const bool isDrawn =
-                std::ranges::any_of(rects, [&](const PixelRect& rect) { return covered.Overlaps(rect); });
-            if (entry.mesh && isDrawn) brush_.Prepare(*entry.mesh, view.viewProjection);
-        }
-    }
     for (const PixelRect& rect : rects) {
         samples_.Begin(size, rect);
         Draw(view, list.solid, rect);

@@ -31,7 +31,6 @@ void MeshBuffers::Upload(const Mesh& mesh) {
         return places[index];
     };
 
-    preparedFor_.reset();
     triangles_.clear();
     triangles_.reserve((mesh.indices.size() - mesh.hiddenIndexCount) / 3);
     for (std::size_t i = mesh.hiddenIndexCount; i + 2 < mesh.indices.size(); i += 3) {
@@ -49,8 +48,7 @@ void MeshBuffers::Upload(const Mesh& mesh) {
     SetPackedAttribute(2, GL_UNSIGNED_BYTE, offsetof(Vertex, packedColor));
 }
 
-void MeshBuffers::Prepare(Vec3 sight) {
-    if (preparedFor_ == sight) return;
+void MeshBuffers::Draw(Vec3 sight) {
     std::vector<Corners> facing(triangles_.size());
     std::size_t count = 0;
     for (const Triangle& triangle : triangles_) {
@@ -59,14 +57,7 @@ void MeshBuffers::Prepare(Vec3 sight) {
     }
     glBindVertexArray(layout_.Id());
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(std::span(facing).first(count)), GL_STREAM_DRAW);
-    preparedFor_ = sight;
-    preparedCount_ = count;
-}
-
-void MeshBuffers::Draw(Vec3 sight) {
-    Prepare(sight);
-    glBindVertexArray(layout_.Id());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * preparedCount_), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * count), GL_UNSIGNED_INT, nullptr);
 }
 
 }  // namespace engine::gpu

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -22,10 +21,6 @@ public:
     /// Without a graphics card that is much cheaper than having them transformed and then culled.
     void Draw(Vec3 sight);
 
-    /// Picks and uploads the triangles that `Draw` with the same sight draws, so that a frame can do it while the
-    /// renderer is still busy with something that the drawing must wait for.
-    void Prepare(Vec3 sight);
-
     std::uint64_t serial = 0;  ///< No two meshes ever share one.
     int idleFrames = 0;
 
@@ -38,8 +33,6 @@ private:
     };
 
     std::vector<Triangle> triangles_;
-    std::optional<Vec3> preparedFor_;
-    std::size_t preparedCount_ = 0;
     GlBuffer vertices_;
     GlBuffer indices_;
     GlVertexArray layout_;
