@@ -85,7 +85,8 @@ public:
         times.wall += WallMilliseconds();
         times.logic += CpuMilliseconds() - times.drawing;
         times.changesScene = scene != Scenes::Main().Name();
-        times.saves = std::exchange(indexWritten_, IndexWritten()) != indexWritten_;
+        const auto indexWritten = IndexWritten();
+        times.saves = std::exchange(indexWritten_, indexWritten) != indexWritten;
         // The renderer takes its time over a frame that follows an undrawn one.
         times.isLive = std::exchange(drewLast_, draws) && draws;
         frames_.push_back(std::move(times));
@@ -102,6 +103,7 @@ public:
             frames_.size(), Percentile(50).logic, logic / frames_.size(), Percentile(99).logic);
         ListLast("The most logic");
         ListSaves();
+        ListMemory();
 
         std::erase_if(frames_, [](const Times& times) { return !times.isLive; });
         if (frames_.empty()) return;
@@ -112,11 +114,6 @@ public:
                    Percentile(50).wall, Percentile(99).wall);
         ListLast("The longest");
         frames_.clear();
-
-        fmt::print("The most memory (MB resident, where it was first reached):\n");
-        for (const auto& [megabytes, where] : std::views::reverse(mostMemory_))
-            fmt::print("{:8}  {}\n", megabytes, where);
-        mostMemory_.clear();
     }
 
 private:
@@ -148,6 +145,13 @@ private:
     static void Print(const Times& times) {
         fmt::print("{:8.1f}{:8.1f}{:8.1f}  {}{}{}\n", times.wall, times.logic, times.drawing, times.place,
                    times.changesScene ? " (between menu and game)" : "", times.saves ? " (saves)" : "");
+    }
+
+    void ListMemory() {
+        fmt::print("The most memory (MB resident, where it was first reached):\n");
+        for (const auto& [megabytes, where] : std::views::reverse(mostMemory_))
+            fmt::print("{:8}  {}\n", megabytes, where);
+        mostMemory_.clear();
     }
 
     /// Keeps the places where the resident set first reached each of the highest sizes seen.

@@ -131,15 +131,19 @@ bool SaveManager::IsSavePossible() const {
     return utility && !utility->HasActiveAnimations();
 }
 
+bool SaveManager::MaySaveNow() const {
+    if (const auto utility = UtilityManager::Instance(); utility && utility->previewmode) return false;
+    if (IsSavePossible()) return true;
+    Log::Warning("Saving now wouldn't be wise!");
+    return false;
+}
+
 void SaveManager::Save() {
-    if (const auto utility = UtilityManager::Instance(); utility && utility->previewmode) return;
-    if (!IsSavePossible()) return Log::Warning("Saving now wouldn't be wise!");
-    if (SaveLocal() && IsOnline()) SaveToCloud();
+    if (MaySaveNow() && SaveLocal() && IsOnline()) SaveToCloud();
 }
 
 void SaveManager::SaveInBackground() {
-    if (const auto utility = UtilityManager::Instance(); utility && utility->previewmode) return;
-    if (!IsSavePossible()) return Log::Warning("Saving now wouldn't be wise!");
+    if (!MaySaveNow()) return;
     ConcludeWriting(/*waits=*/true);
     const SaveData& slot = Slot();
     headerBeforeWriting_ = StampHeader();

@@ -91,6 +91,8 @@ public:
     std::shared_ptr<SaveData> currentSaveData;
 
 private:
+    /// Not in a preview, and not while anything is animating; says why not in the log.
+    bool MaySaveNow() const;
     /// Dates the header and says what it was before.
     SaveFileData StampHeader();
     /// Sets the header back after a failed write, or records the date of a successful one.
