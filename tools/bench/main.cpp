@@ -63,7 +63,9 @@ int Run(const std::string& mode, int tileId) {
         StartOn(tileId != 0 ? tileId : bench::HeaviestTile(), *data);
 
         SkipArrival();
-        // Now as well, since whatever measures this program may end it with a signal that cannot be caught.
+        // Now as well, since whatever measures this program may end it with a signal that cannot be caught. The save
+        // of the first tile may still be on its way to the disk, and would be cut off.
+        SaveManager::Instance()->FinishWriting();
         std::filesystem::remove_all(dataDir);
         while (host.Step()) {
             if (mode == "turn") Turn();

@@ -52,6 +52,8 @@ public:
     /// The save point of a change of tile: the same, but the files are written while play goes on. A failure is told,
     /// and the header set back, in a later frame, and before anything else touches the files.
     void SaveInBackground();
+    /// Waits until a save that is being written is on the disk, and tells how it went.
+    void FinishWriting() { ConcludeWriting(/*waits=*/true); }
     /// Writes both files or neither, and tells which.
     bool SaveLocal();
     void SaveToCloud() { SaveToCloudAndroid(); }
