@@ -9,6 +9,7 @@
 #include "engine/render/PostProcessing.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/gpu/ShadowMap.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
@@ -185,6 +186,34 @@ TEST_F(PictureTest, EachLampLightsWhatItReachesAndNothingElse) {
         before = after;
     }
     EXPECT_EQ(before[2], all[2]);
+}
+
+TEST_F(PictureTest, ShadowMapsDrawnOnTheProcessorMatchTheGraphicsLibrarys) {
+    SceneObject& room = BuildRoom();
+    // Turned, so that edges cross the map's texels at all angles.
+    room.Rotate({0, 20, 0});
+    const auto drawWith = [&](std::optional<bool> onProcessor) {
+        gpu::ShadowMap::drawsOnProcessor = onProcessor;
+        Renderer::Shutdown();
+        Renderer::Initialise();
+        Draw();
+        return shot.pixels;
+    };
+    const auto differing = [](const auto& a, const auto& b) {
+        int count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            count += glm::any(glm::greaterThan(glm::abs(glm::ivec4(a[i]) - glm::ivec4(b[i])), glm::ivec4(2)));
+        }
+        return count;
+    };
+    const auto library = drawWith(false);
+    const auto processor = drawWith(true);
+    room.FindChild("Crate")->Require<MeshRenderer>().castShadows = false;
+    const auto unshadowed = drawWith(false);
+    gpu::ShadowMap::drawsOnProcessor.reset();
+
+    ASSERT_GT(differing(library, unshadowed), 200) << "the crate casts a shadow";
+    EXPECT_LE(differing(library, processor), 20) << "at most a few pixels on the edges of shadows";
 }
 
 TEST_F(PictureTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {

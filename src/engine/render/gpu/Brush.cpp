@@ -44,14 +44,6 @@ void SetCulling(const MeshItem& item) {
     glFrontFace(glm::determinant(Mat3(item.toWorld)) < 0 ? GL_CCW : GL_CW);
 }
 
-/// The direction in which the item is seen, in its own space. Zero in perspective, and when its back shows too.
-Vec3 SightOf(const MeshItem& item, const Mat4& viewProjection) {
-    const bool isParallel = viewProjection[0].w == 0 && viewProjection[1].w == 0 && viewProjection[2].w == 0;
-    if (!isParallel || item.material->doubleSided) return Vec3(0);
-    const Vec3 sight = glm::inverse(Mat3(viewProjection * item.toWorld))[2];
-    return std::isfinite(glm::length(sight)) ? Normalized(sight) : Vec3(0);
-}
-
 void SetNumbers(const Program::Parameter& parameter, const MaterialProperties::Value* value) {
     const float* number = std::get_if<float>(value);
     const Vec4* vector = std::get_if<Vec4>(value);
@@ -189,6 +181,13 @@ void Brush::Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap
     Switch(GL_DEPTH_TEST, material.depthTest);
     glDepthMask(item.isSolid);
     resources_.Buffers(item.mesh).Draw(SightOf(item, view.viewProjection));
+}
+
+Vec3 Brush::SightOf(const MeshItem& item, const Mat4& viewProjection) {
+    const bool isParallel = viewProjection[0].w == 0 && viewProjection[1].w == 0 && viewProjection[2].w == 0;
+    if (!isParallel || item.material->doubleSided) return Vec3(0);
+    const Vec3 sight = glm::inverse(Mat3(viewProjection * item.toWorld))[2];
+    return std::isfinite(glm::length(sight)) ? Normalized(sight) : Vec3(0);
 }
 
 void Brush::DrawDepth(const MeshItem& item, const Mat4& viewProjection) {

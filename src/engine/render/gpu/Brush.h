@@ -26,6 +26,8 @@ public:
     /// Draws a model into the bound viewport and scissor. `toShadowMap` goes from world space to the bound map.
     void Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap, float shadowOffset);
     void DrawDepth(const MeshItem& item, const Mat4& viewProjection);
+    /// The direction in which the item is seen, in its own space. Zero in perspective, and when its back shows too.
+    static Vec3 SightOf(const MeshItem& item, const Mat4& viewProjection);
     void Draw(const FlatBatch& batch, const Placement& placement);
 
     /// Fills `rect` through the program in use, with uv running across `viewport`.

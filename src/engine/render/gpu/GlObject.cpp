@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <string_view>
+
 namespace engine::gpu {
 
 GlName MakeObject(GlKind kind) {
@@ -44,6 +46,10 @@ void SetSampling(GlEnum kind, GlEnum filter, bool repeats) {
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R}) {
         glTexParameteri(kind, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
+}
+
+bool IsSoftwareRenderer() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
 }
 
 void FillBuffer(GlEnum kind, GlBuffer& buffer, std::span<const std::byte> data, GlEnum usage) {

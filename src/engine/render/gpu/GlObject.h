@@ -52,6 +52,9 @@ using GlProgram = GlObject<GlKind::Program>;
 enum TextureUnit { kUploadUnit, kShadowUnit, kOcclusionUnit, kDepthUnit, kMainUnit, kFirstMaterialUnit };
 
 void BindTexture(int unit, GlName texture);
+
+/// Mesa's, which does all its work on the processor.
+bool IsSoftwareRenderer();
 void BindVolume(int unit, GlName texture);
 /// Sets how the bound texture is read.
 void SetSampling(GlEnum kind, GlEnum filter, bool repeats = false);

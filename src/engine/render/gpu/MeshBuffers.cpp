@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/model/Mesh.h"
 
 namespace engine::gpu {
@@ -41,6 +43,9 @@ void MeshBuffers::Upload(const Mesh& mesh) {
         if (length > 0) triangles_.push_back({corners, glm::round(normal / length * kNormalSteps)});
     }
 
+    positions_.resize(used.size());
+    std::ranges::transform(used, positions_.begin(), &Vertex::position);
+
     glBindVertexArray(layout_.Id());
     FillBuffer(GL_ARRAY_BUFFER, vertices_, std::as_bytes(std::span(used)), GL_STATIC_DRAW);
     SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
@@ -49,15 +54,21 @@ void MeshBuffers::Upload(const Mesh& mesh) {
 }
 
 void MeshBuffers::Draw(Vec3 sight) {
+    const std::vector<Corners> facing = Facing(sight);
+    glBindVertexArray(layout_.Id());
+    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(std::span(facing)), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * facing.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+std::vector<MeshBuffers::Corners> MeshBuffers::Facing(Vec3 sight) const {
     std::vector<Corners> facing(triangles_.size());
     std::size_t count = 0;
     for (const Triangle& triangle : triangles_) {
         facing[count] = triangle.corners;
         count += glm::dot(Vec3(triangle.normal), sight) < kNormalError;
     }
-    glBindVertexArray(layout_.Id());
-    FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(std::span(facing).first(count)), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * count), GL_UNSIGNED_INT, nullptr);
+    facing.resize(count);
+    return facing;
 }
 
 }  // namespace engine::gpu

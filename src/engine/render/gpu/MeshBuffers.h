@@ -17,15 +17,19 @@ class MeshBuffers {
 public:
     void Upload(const Mesh& mesh);
 
+    using Corners = std::array<std::uint32_t, 3>;
+
     /// Leaves out the triangles that face away from an eye looking along `sight`, in the mesh's space; zero draws all.
     /// Without a graphics card that is much cheaper than having them transformed and then culled.
     void Draw(Vec3 sight);
+    /// The triangles that `Draw` would draw, as corners in `Positions`.
+    std::vector<Corners> Facing(Vec3 sight) const;
+    const std::vector<Vec3>& Positions() const { return positions_; }
 
     std::uint64_t serial = 0;  ///< No two meshes ever share one.
     int idleFrames = 0;
 
 private:
-    using Corners = std::array<std::uint32_t, 3>;
     struct Triangle {
         Corners corners;
         /// In 127ths.
@@ -33,6 +37,7 @@ private:
     };
 
     std::vector<Triangle> triangles_;
+    std::vector<Vec3> positions_;
     GlBuffer vertices_;
     GlBuffer indices_;
     GlVertexArray layout_;

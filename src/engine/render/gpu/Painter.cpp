@@ -20,11 +20,6 @@ PixelRect Within(const PixelRect& area, const Rect& shares) {
     return PixelRect::Between(low.x, low.y, high.x, high.y).Moved(area.x, area.y).Intersection(area);
 }
 
-/// Mesa's software renderer has one back buffer, and shows it by copying. A graphics card's is undefined after a swap.
-bool IsSoftwareRenderer() {
-    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
-}
-
 void ClearToBlack() {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -32,6 +27,7 @@ void ClearToBlack() {
 
 }  // namespace
 
+// Mesa's software renderer has one back buffer, and shows it by copying. A graphics card's is undefined after a swap.
 Painter::Painter() : swapKeepsPicture_(IsSoftwareRenderer()) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);

@@ -58,6 +58,8 @@ void ShadowMap::Update(const View& view, const DrawList& list, int size, Resourc
     BindTexture(kShadowUnit, depth_.Texture());
 }
 
+ShadowMap::ShadowMap() : onProcessor_(drawsOnProcessor.value_or(IsSoftwareRenderer())) {}
+
 void ShadowMap::DrawCasters(const View& view, const Mat4& projection, Resources& resources, Brush& brush) {
     std::vector<const MeshItem*> casters;
     std::vector<Damage::Mark> marks;
@@ -68,16 +70,50 @@ void ShadowMap::DrawCasters(const View& view, const Mat4& projection, Resources&
                          Extent::Of(item.mesh->bounds, projection * item.toWorld).Covered(depth_.Whole())});
     }
     for (const PixelRect& rect : damage_.Update(Fingerprint().Add(projection).Value(), depth_.Whole(), marks)) {
+        std::vector<const MeshItem*> drawn;
+        for (std::size_t i = 0; i < casters.size(); ++i) {
+            if (marks[i].rect.Overlaps(rect)) drawn.push_back(casters[i]);
+        }
+        if (onProcessor_) {
+            DrawOnProcessor(drawn, projection, rect, resources);
+            continue;
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, depth_.Framebuffer());
         SetViewport(depth_.Whole());
         SetScissor(rect);
         Switch(GL_SCISSOR_TEST, rect != depth_.Whole());
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
-        for (std::size_t i = 0; i < casters.size(); ++i) {
-            if (marks[i].rect.Overlaps(rect)) brush.DrawDepth(*casters[i], projection);
-        }
+        for (const MeshItem* caster : drawn) brush.DrawDepth(*caster, projection);
     }
+}
+
+void ShadowMap::DrawOnProcessor(std::span<const MeshItem* const> casters, const Mat4& projection, const PixelRect& rect,
+                                Resources& resources) {
+    const IVec2 size(depth_.Whole().width, depth_.Whole().height);
+    if (raster_.Size() != size) raster_.Resize(size);
+    std::vector<std::vector<MeshBuffers::Corners>> facing;
+    facing.reserve(casters.size());
+    std::vector<DepthRaster::Model> models;
+    for (const MeshItem* caster : casters) {
+        const MeshBuffers& buffers = resources.Buffers(caster->mesh);
+        facing.push_back(buffers.Facing(Brush::SightOf(*caster, projection)));
+        // As the graphics library culls them, from the same settings.
+        using Keep = DepthRaster::Model::Keep;
+        const Keep keep = caster->material->doubleSided                 ? Keep::Both
+                          : glm::determinant(Mat3(caster->toWorld)) < 0 ? Keep::Anticlockwise
+                                                                        : Keep::Clockwise;
+        models.push_back({buffers.Positions(), facing.back(), projection * caster->toWorld, keep});
+    }
+    raster_.Draw(rect, models);
+
+    BindTexture(kUploadUnit, depth_.Texture());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                    raster_.Depths().data() + static_cast<std::ptrdiff_t>(rect.y) * size.x + rect.x);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 }  // namespace engine::gpu
