@@ -180,6 +180,8 @@ public:
         if (alGetError() != AL_NO_ERROR) throw std::runtime_error("too many sounds at once");
         alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         alGenBuffers(kBuffers, buffers_.data());
+        // While the other stems open and this thread fills the earlier ones.
+        DecodingThread::Get().Want(decoder_);
     }
 
     ~Stem() {
