@@ -75,11 +75,15 @@ public:
         const std::string scene = Scenes::Main().Name();
 
         Times times{.wall = -WallMilliseconds(), .logic = -CpuMilliseconds(), .place = place};
+        // An undrawn frame still films the cameras that draw into textures, which is the renderer's work too.
         Frame::Step(Player::kFrameTime, [&] {
-            if (!draws) return Renderer::SkipFrame();
             const double began = CpuMilliseconds();
-            Renderer::DrawFrame(window_.Picture());
-            window_.Present();
+            if (draws) {
+                Renderer::DrawFrame(window_.Picture());
+                window_.Present();
+            } else {
+                Renderer::SkipFrame();
+            }
             times.drawing = CpuMilliseconds() - began;
         });
         times.wall += WallMilliseconds();

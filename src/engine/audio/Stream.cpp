@@ -6,7 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/LoopSeam.h"
 
@@ -21,17 +28,160 @@ constexpr ALint kBuffersPerFeed = 5;
 
 }  // namespace
 
+/// Reads one file in order, a buffer at a time, ahead of need on the decoding thread. Whichever thread comes to the
+/// next buffer decodes it, so the buffers are the same, in the same order, however far ahead that thread has got.
+class Stream::Decoder {
+public:
+    using Buffer = std::vector<float>;
+    struct Decoded {
+        Buffer samples;
+        /// 0 at the end.
+        sf_count_t frames = 0;
+    };
+
+    Decoder(const std::filesystem::path& path, bool loops)
+        : file_(sf_open(path.c_str(), SFM_READ, &info_), sf_close), loops_(loops) {}
+
+    bool IsOpen() const { return file_ != nullptr; }
+    const SF_INFO& Info() const { return info_; }
+
+    /// The next buffer. Its samples go back by GiveBack once they are queued.
+    Decoded Take() {
+        if (auto ready = TakeReady()) return std::move(*ready);
+        const std::scoped_lock reading(reading_);
+        // The decoding thread may have finished one meanwhile.
+        if (auto ready = TakeReady()) return std::move(*ready);
+        Decoded next = DecodeOne();
+        if (next.frames <= 0) Keep({{}, next.frames});
+        return next;
+    }
+
+    void GiveBack(Buffer samples) {
+        const std::scoped_lock lock(mutex_);
+        spare_.push_back(std::move(samples));
+    }
+
+    /// Decodes what the next feed may ask for. For the decoding thread.
+    void WorkAhead() {
+        while (true) {
+            const std::scoped_lock reading(reading_);
+            {
+                const std::scoped_lock lock(mutex_);
+                if (ready_.size() >= kBuffersPerFeed || (!ready_.empty() && ready_.back().frames <= 0)) return;
+            }
+            Keep(DecodeOne());
+        }
+    }
+
+private:
+    std::optional<Decoded> TakeReady() {
+        const std::scoped_lock lock(mutex_);
+        if (ready_.empty()) return std::nullopt;
+        // The end stays, since reading on past it meets it again.
+        if (ready_.front().frames <= 0) return Decoded{{}, ready_.front().frames};
+        Decoded next = std::move(ready_.front());
+        ready_.pop_front();
+        return next;
+    }
+
+    void Keep(Decoded decoded) {
+        const std::scoped_lock lock(mutex_);
+        ready_.push_back(std::move(decoded));
+    }
+
+    /// Under reading_.
+    Decoded DecodeOne() {
+        Decoded next;
+        {
+            const std::scoped_lock lock(mutex_);
+            if (!spare_.empty()) {
+                next.samples = std::move(spare_.back());
+                spare_.pop_back();
+            }
+        }
+        next.samples.resize(kBufferFrames * kChannels);
+        next.frames = Decode(next.samples.data());
+        return next;
+    }
+
+    /// Gives up to kBufferFrames; 0 at the end.
+    sf_count_t Decode(float* samples) {
+        constexpr sf_count_t kSeam = LoopSeam::kFrames;
+        const sf_count_t left = info_.frames - (loops_ ? kSeam : 0) - position_;
+        if (left > 0 || !loops_) {
+            const sf_count_t frames = sf_readf_float(file_.get(), samples, std::min(left, kBufferFrames));
+            position_ += frames;
+            return frames;
+        }
+        std::array<float, kSeam * kChannels> copy{};
+        sf_readf_float(file_.get(), copy.data(), kSeam);
+        sf_seek(file_.get(), 0, SEEK_SET);
+        position_ = sf_readf_float(file_.get(), samples, kSeam);
+        for (size_t i = 0; i < copy.size(); ++i) samples[i] = LoopSeam::Blend(copy[i], samples[i], i / kChannels);
+        return position_;
+    }
+
+    /// Held while the file is read, which only one thread does at a time.
+    std::mutex reading_;
+    SF_INFO info_{};
+    std::unique_ptr<SNDFILE, decltype(&sf_close)> file_;
+    bool loops_;
+    sf_count_t position_ = 0;
+
+    /// Over what is decoded and what is spare.
+    std::mutex mutex_;
+    std::deque<Decoded> ready_;
+    std::vector<Buffer> spare_;
+};
+
+/// Decoding is most of what sound costs a frame, so one thread of its own does it between frames.
+class Stream::DecodingThread {
+public:
+    static DecodingThread& Get() {
+        static auto* thread = new DecodingThread;  // Never freed: a program may exit while it decodes.
+        return *thread;
+    }
+
+    void Want(std::weak_ptr<Decoder> decoder) {
+        const std::scoped_lock lock(mutex_);
+        wanted_.push_back(std::move(decoder));
+        wake_.notify_one();
+    }
+
+private:
+    DecodingThread() {
+        std::thread([this] { Work(); }).detach();
+    }
+
+    [[noreturn]] void Work() {
+        while (true) {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return !wanted_.empty(); });
+            const std::shared_ptr<Decoder> decoder = wanted_.front().lock();
+            wanted_.pop_front();
+            lock.unlock();
+            if (decoder) decoder->WorkAhead();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<std::weak_ptr<Decoder>> wanted_;
+};
+
 /// One file on one OpenAL source, with a ring of buffers between them.
 class Stream::Stem {
 public:
-    Stem(const std::filesystem::path& path, bool loops)
-        : file_(sf_open(path.c_str(), SFM_READ, &info_), sf_close), loops_(loops) {
-        if (!file_ || info_.channels != kChannels) throw std::runtime_error("cannot play " + path.string());
+    Stem(const std::filesystem::path& path, bool loops) : decoder_(std::make_shared<Decoder>(path, loops)) {
+        if (!decoder_->IsOpen() || decoder_->Info().channels != kChannels)
+            throw std::runtime_error("cannot play " + path.string());
         alGetError();
         alGenSources(1, &source_);
         if (alGetError() != AL_NO_ERROR) throw std::runtime_error("too many sounds at once");
         alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         alGenBuffers(kBuffers, buffers_.data());
+        // While the other stems open and this thread fills the earlier ones.
+        DecodingThread::Get().Want(decoder_);
     }
 
     ~Stem() {
@@ -52,40 +202,22 @@ public:
     }
 
     void Fill() {
-        std::array<float, kBufferFrames * kChannels> samples;
         const ALint room = kBuffers - Ask(AL_BUFFERS_QUEUED);
-        for (ALint due = std::min(room, kBuffersPerFeed); due > 0; --due) {
-            const sf_count_t frames = Decode(samples.data());
-            if (frames <= 0) return;
+        ALint queued = 0;
+        for (ALint due = std::min(room, kBuffersPerFeed); due > 0; --due, ++queued) {
+            Decoder::Decoded next = decoder_->Take();
+            if (next.frames <= 0) break;
             const ALuint buffer = buffers_[nextBuffer_++ % kBuffers];
-            alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, samples.data(),
-                         static_cast<ALsizei>(frames * kChannels * sizeof(float)), info_.samplerate);
+            alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, next.samples.data(),
+                         static_cast<ALsizei>(next.frames * kChannels * sizeof(float)), decoder_->Info().samplerate);
             alSourceQueueBuffers(source_, 1, &buffer);
+            decoder_->GiveBack(std::move(next.samples));
         }
+        if (queued > 0) DecodingThread::Get().Want(decoder_);
     }
 
 private:
-    /// Gives up to kBufferFrames; 0 at the end.
-    sf_count_t Decode(float* samples) {
-        constexpr sf_count_t kSeam = LoopSeam::kFrames;
-        const sf_count_t left = info_.frames - (loops_ ? kSeam : 0) - position_;
-        if (left > 0 || !loops_) {
-            const sf_count_t frames = sf_readf_float(file_.get(), samples, std::min(left, kBufferFrames));
-            position_ += frames;
-            return frames;
-        }
-        std::array<float, kSeam * kChannels> copy{};
-        sf_readf_float(file_.get(), copy.data(), kSeam);
-        sf_seek(file_.get(), 0, SEEK_SET);
-        position_ = sf_readf_float(file_.get(), samples, kSeam);
-        for (size_t i = 0; i < copy.size(); ++i) samples[i] = LoopSeam::Blend(copy[i], samples[i], i / kChannels);
-        return position_;
-    }
-
-    SF_INFO info_{};
-    std::unique_ptr<SNDFILE, decltype(&sf_close)> file_;
-    bool loops_;
-    sf_count_t position_ = 0;
+    std::shared_ptr<Decoder> decoder_;
     ALuint source_ = 0;
     std::array<ALuint, kBuffers> buffers_{};
     size_t nextBuffer_ = 0;

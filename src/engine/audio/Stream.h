@@ -20,6 +20,8 @@ public:
     bool Feed();
 
 private:
+    class Decoder;
+    class DecodingThread;
     class Stem;
 
     std::vector<std::unique_ptr<Stem>> stems_;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -14,6 +17,27 @@ namespace engine {
 class Scene;
 
 enum class Inactive { Skip, Include };
+
+/// The component as a T, or null: what dynamic_cast says, without asking it twice about the same class. dynamic_cast
+/// compares class names at each step of the hierarchy that it climbs, and the UI looks for several kinds of component
+/// on every one of its objects in every frame. The answer is kept as the T's distance from the component within the
+/// object, which holds for every object of one most derived class, since no component class inherits virtually.
+template <class T>
+T* ComponentAs(Component* component) {
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return component;
+    } else {
+        constexpr ptrdiff_t kNotOne = PTRDIFF_MIN;
+        thread_local std::unordered_map<const std::type_info*, ptrdiff_t> offsets;
+        const auto [known, isNew] = offsets.try_emplace(&typeid(*component), kNotOne);
+        if (isNew) {
+            if (T* match = dynamic_cast<T*>(component))
+                known->second = reinterpret_cast<char*>(match) - reinterpret_cast<char*>(component);
+        }
+        return known->second == kNotOne ? nullptr
+                                        : reinterpret_cast<T*>(reinterpret_cast<char*>(component) + known->second);
+    }
+}
 
 /// A named node of a scene, with a transform, children and components. Its scene owns it.
 class SceneObject final : public Referable {
@@ -112,7 +136,7 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if (T* match = ComponentAs<T>(component.get())) return match;
         }
         return nullptr;
     }
@@ -170,7 +194,7 @@ private:
     template <class T>
     void Collect(std::vector<Ref<T>>& matches) const {
         for (const auto& component : components_) {
-            if (T* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+            if (T* match = ComponentAs<T>(component.get())) matches.push_back(match);
         }
     }
     [[noreturn]] void FailMissing(const std::string& className) const;
