@@ -1,6 +1,7 @@
 #include "world/WorldsManager.h"
 
 #include "core/DataManager.h"
+#include "engine/base/Workers.h"
 #include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "items/closeups/Layout.h"
@@ -73,6 +74,7 @@ void WorldsManager::OnScenesUnloaded(const std::string&) {
     Scenes::SceneUnloaded().Remove(this, &WorldsManager::OnScenesUnloaded);
     _unloadedWorldCount = 0;
     Scenes::ReleaseUnusedResources();
+    Workers::ReturnFreeMemory();
 }
 
 void WorldsManager::AddTilePool(const std::string& worldName, Ref<TilePool> tilePool) {

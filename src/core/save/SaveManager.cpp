@@ -9,6 +9,7 @@
 #include "core/save/SaveDate.h"
 #include "core/save/SaveStorage.h"
 #include "core/services/ServicesManager.h"
+#include "engine/base/Workers.h"
 #include "engine/storage/Preferences.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "world/navigation/NavigationManager.h"
@@ -183,6 +184,8 @@ void SaveManager::ConcludeWriting(bool waits) {
     if (!written) return;
     isWriting_ = false;
     if (Conclude(*written, headerBeforeWriting_) && IsOnline()) SaveToCloud();
+    // These saves follow a change of tile, which leaves much of what the last tile used free.
+    Workers::ReturnFreeMemory();
 }
 
 }  // namespace game

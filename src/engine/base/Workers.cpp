@@ -84,4 +84,8 @@ void Stop() {
     ThePool().Stop();
 }
 
+void ReturnFreeMemory() {
+    ThePool().Add([] {});  // The pool trims whenever it runs out of work.
+}
+
 }  // namespace engine::Workers

@@ -14,6 +14,9 @@ namespace Workers {
 void Add(std::function<void()> job);
 /// Waits for the jobs that have started and forgets the others.
 void Stop();
+/// Once the jobs added before are done, hands the memory that malloc holds free back to the system, away from the
+/// game's thread. For after a large release, such as a scene's.
+void ReturnFreeMemory();
 
 }  // namespace Workers
 

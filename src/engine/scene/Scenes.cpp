@@ -6,6 +6,7 @@
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Workers.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/ScenePreparation.h"
@@ -223,7 +224,10 @@ void CompleteRequests() {
         const Request request = std::move(requests.front());
         requests.pop_front();
         Guarded(nullptr, [&] { Complete(request); });
-        if (request.mode == LoadMode::Replace) ReleaseUnusedResources();
+        if (request.mode == LoadMode::Replace) {
+            ReleaseUnusedResources();
+            Workers::ReturnFreeMemory();
+        }
     }
 }
 
