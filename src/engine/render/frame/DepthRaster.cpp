@@ -30,18 +30,26 @@ void DepthRaster::Resize(IVec2 size) {
 void DepthRaster::Draw(const PixelRect& wanted, std::span<const Model> models) {
     const PixelRect rect = wanted.Intersection({0, 0, size_.x, size_.y});
     if (rect.IsEmpty()) return;
-    std::vector<std::vector<Triangle>> triangles(models.size());
-    Parallel::For(static_cast<int>(models.size()), [&](int i) { triangles[i] = TrianglesOf(models[i], rect); });
+    // The threads only fill what was made ready here: memory that they allocated would stay in malloc's arena for
+    // each of them, frame after frame.
+    if (scratch_.size() < models.size()) scratch_.resize(models.size());
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        scratch_[i].placed.resize(models[i].positions.size());
+        scratch_[i].triangles.clear();
+        scratch_[i].triangles.reserve(models[i].triangles.size());
+    }
+    Parallel::For(static_cast<int>(models.size()), [&](int i) { AddTriangles(models[i], rect, scratch_[i]); });
 
     // Each band of rows is drawn by one thread, from the triangles that reach into it; the nearest depth wins
     // whatever the order.
     const int bands = (rect.height + kRowsABand - 1) / kRowsABand;
-    std::vector<std::vector<const Triangle*>> reaching(bands);
-    for (const std::vector<Triangle>& some : triangles) {
-        for (const Triangle& triangle : some) {
+    if (reaching_.size() < static_cast<std::size_t>(bands)) reaching_.resize(bands);
+    for (auto& band : reaching_) band.clear();
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        for (const Triangle& triangle : scratch_[i].triangles) {
             const int lowest = (triangle.box.y - rect.y) / kRowsABand;
             const int highest = (triangle.box.Top() - 1 - rect.y) / kRowsABand;
-            for (int band = lowest; band <= highest; ++band) reaching[band].push_back(&triangle);
+            for (int band = lowest; band <= highest; ++band) reaching_[band].push_back(&triangle);
         }
     }
     Parallel::For(bands, [&](int band) {
@@ -51,15 +59,14 @@ void DepthRaster::Draw(const PixelRect& wanted, std::span<const Model> models) {
             std::fill_n(depths_.begin() + static_cast<std::ptrdiff_t>(y) * size_.x + rect.x, rect.width,
                         static_cast<std::uint16_t>(kFarthest));
         }
-        for (const Triangle* triangle : reaching[band]) Fill(*triangle, bottom, top);
+        for (const Triangle* triangle : reaching_[band]) Fill(*triangle, bottom, top);
     });
 }
 
-std::vector<DepthRaster::Triangle> DepthRaster::TrianglesOf(const Model& model, const PixelRect& rect) const {
-    std::vector<Triangle> triangles;
-    triangles.reserve(model.triangles.size());
+void DepthRaster::AddTriangles(const Model& model, const PixelRect& rect, Scratch& scratch) const {
+    std::vector<Vec3>& placed = scratch.placed;
+    std::vector<Triangle>& triangles = scratch.triangles;
     const Vec2 half = Vec2(size_) * 0.5f;
-    std::vector<Vec3> placed(model.positions.size());
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Vec4 clip = model.toClip * Vec4(model.positions[i], 1);
         placed[i] = Vec3((Vec2(clip) / clip.w + 1.0f) * half, (clip.z / clip.w * 0.5f + 0.5f) * kFarthest);
@@ -107,7 +114,6 @@ std::vector<DepthRaster::Triangle> DepthRaster::TrianglesOf(const Model& model, 
                            .Intersection(rect);
         if (!triangle.box.IsEmpty()) triangles.push_back(triangle);
     }
-    return triangles;
 }
 
 void DepthRaster::Fill(const Triangle& triangle, int bottom, int top) {

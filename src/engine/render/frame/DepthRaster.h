@@ -49,11 +49,20 @@ private:
         PixelRect box;
     };
 
-    std::vector<Triangle> TrianglesOf(const Model& model, const PixelRect& rect) const;
+    /// One model's corners where they land, and its triangles that reach into the drawing.
+    struct Scratch {
+        std::vector<Vec3> placed;
+        std::vector<Triangle> triangles;
+    };
+
+    void AddTriangles(const Model& model, const PixelRect& rect, Scratch& scratch) const;
     void Fill(const Triangle& triangle, int bottom, int top);
 
     IVec2 size_{0};
     std::vector<std::uint16_t> depths_;
+    std::vector<Scratch> scratch_;
+    /// For each band of rows, the triangles that reach into it.
+    std::vector<std::vector<const Triangle*>> reaching_;
 };
 
 }  // namespace engine
