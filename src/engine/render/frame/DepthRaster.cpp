@@ -30,15 +30,22 @@ void DepthRaster::Resize(IVec2 size) {
 void DepthRaster::Draw(const PixelRect& wanted, std::span<const Model> models) {
     const PixelRect rect = wanted.Intersection({0, 0, size_.x, size_.y});
     if (rect.IsEmpty()) return;
-    // The threads only fill what was made ready here: memory that they allocated would stay in malloc's arena for
-    // each of them, frame after frame.
-    if (scratch_.size() < models.size()) scratch_.resize(models.size());
-    for (std::size_t i = 0; i < models.size(); ++i) {
-        scratch_[i].placed.resize(models[i].positions.size());
-        scratch_[i].triangles.clear();
-        scratch_[i].triangles.reserve(models[i].triangles.size());
+    // The threads only fill what was made ready here, in one piece for all models: memory that they allocated would
+    // stay in malloc's arena for each of them, and pieces kept for each model would each grow to the largest.
+    std::vector<std::size_t> firstVertex{0};
+    std::vector<std::size_t> firstTriangle{0};
+    for (const Model& model : models) {
+        firstVertex.push_back(firstVertex.back() + model.positions.size());
+        firstTriangle.push_back(firstTriangle.back() + model.triangles.size());
     }
-    Parallel::For(static_cast<int>(models.size()), [&](int i) { AddTriangles(models[i], rect, scratch_[i]); });
+    if (placed_.size() < firstVertex.back()) placed_.resize(firstVertex.back());
+    if (triangles_.size() < firstTriangle.back()) triangles_.resize(firstTriangle.back());
+    std::vector<std::size_t> counts(models.size());
+    Parallel::For(static_cast<int>(models.size()), [&](int i) {
+        const std::span placed = std::span(placed_).subspan(firstVertex[i], models[i].positions.size());
+        const std::span triangles = std::span(triangles_).subspan(firstTriangle[i], models[i].triangles.size());
+        counts[i] = AddTriangles(models[i], rect, placed, triangles);
+    });
 
     // Each band of rows is drawn by one thread, from the triangles that reach into it; the nearest depth wins
     // whatever the order.
@@ -46,7 +53,7 @@ void DepthRaster::Draw(const PixelRect& wanted, std::span<const Model> models) {
     if (reaching_.size() < static_cast<std::size_t>(bands)) reaching_.resize(bands);
     for (auto& band : reaching_) band.clear();
     for (std::size_t i = 0; i < models.size(); ++i) {
-        for (const Triangle& triangle : scratch_[i].triangles) {
+        for (const Triangle& triangle : std::span(triangles_).subspan(firstTriangle[i], counts[i])) {
             const int lowest = (triangle.box.y - rect.y) / kRowsABand;
             const int highest = (triangle.box.Top() - 1 - rect.y) / kRowsABand;
             for (int band = lowest; band <= highest; ++band) reaching_[band].push_back(&triangle);
@@ -63,9 +70,9 @@ void DepthRaster::Draw(const PixelRect& wanted, std::span<const Model> models) {
     });
 }
 
-void DepthRaster::AddTriangles(const Model& model, const PixelRect& rect, Scratch& scratch) const {
-    std::vector<Vec3>& placed = scratch.placed;
-    std::vector<Triangle>& triangles = scratch.triangles;
+std::size_t DepthRaster::AddTriangles(const Model& model, const PixelRect& rect, std::span<Vec3> placed,
+                                      std::span<Triangle> triangles) const {
+    std::size_t count = 0;
     const Vec2 half = Vec2(size_) * 0.5f;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const Vec4 clip = model.toClip * Vec4(model.positions[i], 1);
@@ -112,8 +119,9 @@ void DepthRaster::AddTriangles(const Model& model, const PixelRect& rect, Scratc
         triangle.box = PixelRect::Between(static_cast<int>(low.x), static_cast<int>(low.y),
                                           static_cast<int>(high.x) + 1, static_cast<int>(high.y) + 1)
                            .Intersection(rect);
-        if (!triangle.box.IsEmpty()) triangles.push_back(triangle);
+        if (!triangle.box.IsEmpty()) triangles[count++] = triangle;
     }
+    return count;
 }
 
 void DepthRaster::Fill(const Triangle& triangle, int bottom, int top) {

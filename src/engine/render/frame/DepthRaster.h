@@ -49,18 +49,17 @@ private:
         PixelRect box;
     };
 
-    /// One model's corners where they land, and its triangles that reach into the drawing.
-    struct Scratch {
-        std::vector<Vec3> placed;
-        std::vector<Triangle> triangles;
-    };
-
-    void AddTriangles(const Model& model, const PixelRect& rect, Scratch& scratch) const;
+    /// Places the model's corners in `placed`, and writes to `triangles` those that reach into `rect`; returns how
+    /// many.
+    std::size_t AddTriangles(const Model& model, const PixelRect& rect, std::span<Vec3> placed,
+                             std::span<Triangle> triangles) const;
     void Fill(const Triangle& triangle, int bottom, int top);
 
     IVec2 size_{0};
     std::vector<std::uint16_t> depths_;
-    std::vector<Scratch> scratch_;
+    /// All models' corners where they land, and their triangles, kept from drawing to drawing.
+    std::vector<Vec3> placed_;
+    std::vector<Triangle> triangles_;
     /// For each band of rows, the triangles that reach into it.
     std::vector<std::vector<const Triangle*>> reaching_;
 };

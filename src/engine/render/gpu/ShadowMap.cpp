@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/model/Mesh.h"
+#include "engine/render/frame/DepthRaster.h"
 #include "engine/render/frame/Fingerprint.h"
 
 namespace engine::gpu {
@@ -38,6 +39,12 @@ Extent FitBox(const View& view, const DrawList& list, const Mat4& toLight) {
     seen.high.z = casters.high.z;
     const Extent box = seen.Intersection(casters);
     return box.IsEmpty() ? box : Rounded(box);
+}
+
+/// One for all maps: each drawing clears what it draws, and only that part goes up to a map.
+DepthRaster& SharedRaster() {
+    static DepthRaster raster;
+    return raster;
 }
 
 }  // namespace
@@ -91,7 +98,8 @@ void ShadowMap::DrawCasters(const View& view, const Mat4& projection, Resources&
 void ShadowMap::DrawOnProcessor(std::span<const MeshItem* const> casters, const Mat4& projection, const PixelRect& rect,
                                 Resources& resources) {
     const IVec2 size(depth_.Whole().width, depth_.Whole().height);
-    if (raster_.Size() != size) raster_.Resize(size);
+    DepthRaster& raster = SharedRaster();
+    if (raster.Size() != size) raster.Resize(size);
     std::vector<std::vector<MeshBuffers::Corners>> facing;
     facing.reserve(casters.size());
     std::vector<DepthRaster::Model> models;
@@ -105,13 +113,13 @@ void ShadowMap::DrawOnProcessor(std::span<const MeshItem* const> casters, const 
                                                                         : Keep::Clockwise;
         models.push_back({buffers.Positions(), facing.back(), projection * caster->toWorld, keep});
     }
-    raster_.Draw(rect, models);
+    raster.Draw(rect, models);
 
     BindTexture(kUploadUnit, depth_.Texture());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);
     glTexSubImage2D(GL_TEXTURE_2D, 0, rect.x, rect.y, rect.width, rect.height, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
-                    raster_.Depths().data() + static_cast<std::ptrdiff_t>(rect.y) * size.x + rect.x);
+                    raster.Depths().data() + static_cast<std::ptrdiff_t>(rect.y) * size.x + rect.x);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/render/frame/Damage.h"
-#include "engine/render/frame/DepthRaster.h"
 #include "engine/render/frame/DrawList.h"
 #include "engine/render/gpu/Brush.h"
 
@@ -34,7 +33,6 @@ private:
     TextureTarget depth_{TextureTarget::Holds::ShadowDepth};
     Damage damage_;
     bool onProcessor_;
-    DepthRaster raster_;
     Mat4 toMap_{0};
     float offset_ = 0;
 };
