@@ -30,14 +30,16 @@ protected:
         for (const auto& [id, text] : tiles) Assets::Define(folder + std::to_string(id), text);
     }
 
-    /// Continues a save that stands in the top left cell of that world, until the first tile has arrived.
-    static void StartIn(const std::string& world, IVec2 screen = kLandscape) {
+    /// Continues a save that stands in the top left cell of that world, or in `cell`, until the first tile has
+    /// arrived.
+    static void StartIn(const std::string& world, IVec2 screen = kLandscape, std::optional<Coordinate> cell = {}) {
         Screen::SetSize(screen);
         SceneLoader::BuildScene(Assets::Load("scenes/parts/managers"), Scenes::Main(), /*dormant=*/false);
         SaveManager::Instance()->Initiate();
         SaveManager::Instance()->ReplaceSave(0);
         Save().isStarted = true;
         Save().location.world = world;
+        if (cell) Save().location.coord = *cell;
         EnterGameScene();
     }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <epoxy/gl.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <cstdlib>
 
@@ -25,6 +26,8 @@ constexpr int kMostSpareHeap = 24 << 20;
 
 /// None without OpenGL.
 std::unique_ptr<gpu::Painter> painter;
+
+std::set<gpu::DrawState> recordedStates;
 
 /// Views for render textures that were filmed outside a drawn frame.
 std::vector<View> undeveloped;
@@ -106,6 +109,7 @@ void Renderer::Initialise() {
 
 void Renderer::Shutdown() {
     undeveloped.clear();
+    recordedStates.clear();
     painter.reset();
 }
 
@@ -136,6 +140,25 @@ void Renderer::SkipFrame() {
     for (const Ref<Camera> camera : Camera::All()) {
         if (camera && camera->IsActiveAndEnabled()) Film(*camera);
     }
+}
+
+void Renderer::FinishWarmUp() {
+    if (painter) painter->FinishRehearsal();
+}
+
+void Renderer::RecordDrawStates(bool on) {
+    recordedStates.clear();
+    if (painter) painter->RecordStates(on ? &recordedStates : nullptr);
+}
+
+std::set<std::string> Renderer::RecordedDrawStates() {
+    std::set<std::string> lines;
+    for (const gpu::DrawState& state : recordedStates) {
+        lines.insert(fmt::format("{}; blend {}; depth test {}, write {}; colour {}; {} samples{}", state.program,
+                                 fmt::join(state.blend, " "), state.depthTest, state.depthWrite, state.colorWrite,
+                                 state.samples, state.toScreen ? " on the screen" : ""));
+    }
+    return lines;
 }
 
 void Renderer::Film(Camera& camera) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "engine/render/PixelRect.h"
 #include "engine/render/Screenshot.h"
@@ -31,6 +33,14 @@ public:
     /// Runs the cameras' hooks and draws nothing. What a camera films into a texture is drawn with the next drawn
     /// frame.
     static void SkipFrame();
+
+    /// Frames that change nothing on the screen draw, a part at a time, every material in each way that the game may
+    /// draw it, so that the driver has everything ready before play needs it. This draws what is left at once.
+    static void FinishWarmUp();
+
+    /// While on, each program and state that drawing uses is noted, as one line. For tests: slow.
+    static void RecordDrawStates(bool on);
+    static std::set<std::string> RecordedDrawStates();
 
     /// The work of Camera::Render.
     static void Film(Camera& camera);

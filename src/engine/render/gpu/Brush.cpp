@@ -180,6 +180,7 @@ void Brush::Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap
     SetCulling(item);
     Switch(GL_DEPTH_TEST, material.depthTest);
     glDepthMask(item.isSolid);
+    Record(*program);
     resources_.Buffers(item.mesh).Draw(SightOf(item, view.viewProjection));
 }
 
@@ -201,6 +202,7 @@ void Brush::DrawDepth(const MeshItem& item, const Mat4& viewProjection) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    Record(*program);
     resources_.Buffers(item.mesh).Draw(SightOf(item, viewProjection));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
@@ -220,7 +222,7 @@ void Brush::Draw(const FlatBatch& batch, const Placement& placement) {
     SetScissor(scissor);
     SetBlend(material.blend == Material::Blend::Opaque ? Material::Blend::Alpha : material.blend);
     Switch(GL_DEPTH_TEST, placement.depthTest && material.depthTest);
-    DrawTriangles(batch.vertices, batch.indices);
+    DrawTriangles(*program, batch.vertices, batch.indices);
     SetScissor(placement.scissor);
 }
 
@@ -234,18 +236,42 @@ void Brush::Fill(Program& program, const PixelRect& viewport, const PixelRect& r
     SetViewport(viewport);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
-    DrawTriangles(std::array{corner(rect.x, rect.y), corner(rect.x, rect.Top()), corner(rect.Right(), rect.Top()),
+    DrawTriangles(program,
+                  std::array{corner(rect.x, rect.y), corner(rect.x, rect.Top()), corner(rect.Right(), rect.Top()),
                              corner(rect.Right(), rect.y)},
                   std::array<std::uint32_t, 6>{0, 1, 2, 0, 2, 3});
 }
 
-void Brush::DrawTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices) {
+void Brush::DrawTriangles(const Program& program, std::span<const FlatVertex> vertices,
+                          std::span<const std::uint32_t> indices) {
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
+    Record(program);
     glBindVertexArray(flatLayout_.Id());
     FillBuffer(GL_ARRAY_BUFFER, flatVertices_, std::as_bytes(vertices), GL_STREAM_DRAW);
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, flatIndices_, std::as_bytes(indices), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+void Brush::Record(const Program& program) {
+    if (!recorded_) return;
+    DrawState state{.program = program.Name()};
+    if (glIsEnabled(GL_BLEND)) {
+        const std::array<GLenum, 4> factors{GL_BLEND_SRC_RGB, GL_BLEND_DST_RGB, GL_BLEND_SRC_ALPHA, GL_BLEND_DST_ALPHA};
+        for (std::size_t i = 0; i < factors.size(); ++i) glGetIntegerv(factors[i], &state.blend[i]);
+    }
+    GLboolean depthWrite = GL_FALSE;
+    std::array<GLboolean, 4> colorWrite{};
+    GLint framebuffer = 0;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrite);
+    glGetBooleanv(GL_COLOR_WRITEMASK, colorWrite.data());
+    glGetIntegerv(GL_SAMPLES, &state.samples);
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+    state.depthTest = glIsEnabled(GL_DEPTH_TEST);
+    state.depthWrite = depthWrite;
+    state.colorWrite = colorWrite[0];
+    state.toScreen = framebuffer == 0;
+    recorded_->insert(std::move(state));
 }
 
 }  // namespace engine::gpu

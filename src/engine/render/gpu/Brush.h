@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <compare>
+#include <set>
+
 #include "engine/render/Material.h"
 #include "engine/render/frame/View.h"
 #include "engine/render/gpu/Resources.h"
@@ -12,6 +16,20 @@ struct Placement {
     PixelRect viewport;
     PixelRect scissor;
     bool depthTest = false;
+};
+
+/// What a software renderer builds a pipeline of its own for, the first time that it is drawn with: a program, the
+/// state around it and the kind of target.
+struct DrawState {
+    std::string program;
+    std::array<int, 4> blend{};  ///< None, or the factors for colour and for alpha, source first.
+    bool depthTest = false;
+    bool depthWrite = false;
+    bool colorWrite = false;
+    int samples = 0;
+    bool toScreen = false;
+
+    auto operator<=>(const DrawState&) const = default;
 };
 
 /// Sets up materials and makes the draw calls.
@@ -38,6 +56,9 @@ public:
 
     static void SetBlend(Material::Blend blend);
 
+    /// While set, every state drawn in is added to `states`. Slow.
+    void RecordStates(std::set<DrawState>* states) { recorded_ = states; }
+
 private:
     const Material& MaterialOf(const FlatBatch& batch) const;
     std::uint64_t FingerprintOf(const Material& material, std::string_view vertexShader);
@@ -45,7 +66,9 @@ private:
     Program* Use(const Material& material, std::string_view vertexShader, const MaterialProperties* overrides,
                  std::string_view defines = "");
     void SetOcclusion(Program& program, const OcclusionUse* use);
-    void DrawTriangles(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices);
+    void DrawTriangles(const Program& program, std::span<const FlatVertex> vertices,
+                       std::span<const std::uint32_t> indices);
+    void Record(const Program& program);
 
     Resources& resources_;
     std::shared_ptr<const Material> plain_ = Material::WithShader("unlit");
@@ -53,6 +76,7 @@ private:
     GlVertexArray flatLayout_;
     GlBuffer flatVertices_;
     GlBuffer flatIndices_;
+    std::set<DrawState>* recorded_ = nullptr;
 };
 
 }  // namespace engine::gpu

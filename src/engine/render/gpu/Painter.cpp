@@ -13,6 +13,15 @@ namespace {
 /// A resized window gets its new buffer, which is empty, up to two frames late.
 constexpr int kWholeFrames = 3;
 
+/// A frame that has taken less than this may go on to rehearse, until it has taken the two together: a frame of the
+/// menu or of a picture at rest, not one of a moving room.
+constexpr std::chrono::milliseconds kCheapFrame{8};
+constexpr std::chrono::milliseconds kRehearsalTime{8};
+
+/// Of the corner of the screen where rehearsals are drawn, and at once drawn over again. Not powers of two, as the
+/// screen's sides are not, since a software renderer reads such textures in a way of their own.
+constexpr IVec2 kRehearsalSize{5, 3};
+
 PixelRect Within(const PixelRect& area, const Rect& shares) {
     const Vec2 size(area.width, area.height);
     const IVec2 low = glm::round(shares.Min() * size);
@@ -34,6 +43,7 @@ Painter::Painter() : swapKeepsPicture_(IsSoftwareRenderer()) {
 }
 
 void Painter::BeginFrame(const PixelRect& area) {
+    frameBegan_ = std::chrono::steady_clock::now();
     if (std::exchange(area_, area) != area) ForgetScreen();
 }
 
@@ -98,6 +108,11 @@ bool Painter::EndFrame() {
         ClearToBlack();
     }
     for (const PixelRect& rect : rects) PaintScreen(rect);
+    if (!isRehearsed_ && std::chrono::steady_clock::now() - frameBegan_ < kCheapFrame) {
+        do {
+            isRehearsed_ = !Rehearse();
+        } while (!isRehearsed_ && std::chrono::steady_clock::now() - frameBegan_ < kCheapFrame + kRehearsalTime);
+    }
 
     layers_.clear();
     std::erase_if(pictures_, [](const auto& entry) { return !entry.second.wasUsed; });
@@ -119,6 +134,30 @@ void Painter::PaintScreen(const PixelRect& rect) {
         ClearToBlack();
     }
     for (Layer& layer : layers_) layer.Draw(0, rect, effectSource_);
+}
+
+bool Painter::Rehearse() {
+    std::optional<Rehearsal::Part> part = rehearsal_.Next();
+    if (!part) return false;
+    const PixelRect corner{area_.x, area_.y, kRehearsalSize.x, kRehearsalSize.y};
+    if (part->toScreen && corner.Intersection(area_) != corner) return true;
+
+    CameraPicture picture(resources_, brush_, samples_);
+    TextureTarget texture;
+    texture.Resize(kRehearsalSize);
+    const PixelRect rect = part->toScreen ? corner : texture.Whole();
+    Layer(std::move(part->view), rect, picture, resources_, brush_)
+        .Draw(part->toScreen ? 0 : texture.Framebuffer(), rect, effectSource_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The frame's own picture goes back over the corner.
+    if (part->toScreen) PaintScreen(corner);
+    return true;
+}
+
+bool Painter::FinishRehearsal() {
+    const bool rehearsed = !isRehearsed_;
+    while (!isRehearsed_) isRehearsed_ = !Rehearse();
+    return rehearsed;
 }
 
 Screenshot Painter::ReadBack() const {

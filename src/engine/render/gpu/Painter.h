@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 
 #include "engine/render/Screenshot.h"
 #include "engine/render/gpu/Layer.h"
+#include "engine/render/gpu/Rehearsal.h"
 
 namespace engine::gpu {
 
@@ -17,8 +19,13 @@ public:
     void BeginFrame(const PixelRect& area);
     void Paint(View view);
     void PaintOverlay(FlatItem overlay);
-    /// Lays the frame's views on the screen. False when it looks as it did, and nothing was drawn.
+    /// Lays the frame's views on the screen. False when it looks as it did, and nothing was drawn. A frame that took
+    /// little time then rehearses some of what the game may draw later; the screen still shows the same.
     bool EndFrame();
+
+    /// Rehearses all that is left at once. False when nothing was.
+    bool FinishRehearsal();
+    void RecordStates(std::set<DrawState>* states) { brush_.RecordStates(states); }
 
     /// Has the next frames drawn whole.
     void ForgetScreen();
@@ -40,6 +47,8 @@ private:
     void PaintTexture(View view);
     std::vector<PixelRect> ScreenDamage();
     void PaintScreen(const PixelRect& rect);
+    /// False once there was nothing left to rehearse.
+    bool Rehearse();
 
     Resources resources_;
     Brush brush_{resources_};
@@ -50,6 +59,9 @@ private:
     PixelRect area_;
     std::deque<Layer> layers_;
     Damage screenDamage_;
+    Rehearsal rehearsal_;
+    bool isRehearsed_ = false;
+    std::chrono::steady_clock::time_point frameBegan_;
     bool swapKeepsPicture_;
     int wholeFramesLeft_ = 0;
 };

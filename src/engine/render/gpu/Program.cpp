@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <array>
@@ -56,7 +58,9 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file, const s
 
 }  // namespace
 
-Program::Program(const std::string& vertexShader, const std::string& fragmentShader, const std::string& defines) {
+Program::Program(const std::string& vertexShader, const std::string& fragmentShader, const std::string& defines)
+    : name_(fmt::format("{}.vert {}.frag {}", vertexShader, fragmentShader, defines)) {
+    std::ranges::replace(name_, '\n', ' ');
     AttachShader(program_.Id(), GL_VERTEX_SHADER, vertexShader + ".vert", defines);
     AttachShader(program_.Id(), GL_FRAGMENT_SHADER, fragmentShader + ".frag", defines);
     glLinkProgram(program_.Id());

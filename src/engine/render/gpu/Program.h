@@ -25,6 +25,8 @@ public:
     Program(const std::string& vertexShader, const std::string& fragmentShader, const std::string& defines);
 
     void Use();
+    /// Its shaders' names and defines, as written.
+    const std::string& Name() const { return name_; }
     bool Has(std::string_view uniform) const { return locations_.contains(uniform); }
     std::span<const Parameter> Parameters() const { return parameters_; }
 
@@ -42,6 +44,7 @@ private:
     int Location(std::string_view uniform) const;
     void FindUniforms();
 
+    std::string name_;
     GlProgram program_;
     std::map<std::string, int, std::less<>> locations_;
     std::vector<Parameter> parameters_;
