@@ -101,14 +101,16 @@ void Painter::PaintOverlay(FlatItem overlay) {
 bool Painter::EndFrame() {
     std::vector<PixelRect> rects = ScreenDamage();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (wholeFramesLeft_ > 0 || (!rects.empty() && !swapKeepsPicture_)) {
+    const bool isFirstPicture = wholeFramesLeft_ > 0;
+    if (isFirstPicture || (!rects.empty() && !swapKeepsPicture_)) {
         wholeFramesLeft_ = std::max(wholeFramesLeft_ - 1, 0);
         rects = {area_};
         glDisable(GL_SCISSOR_TEST);
         ClearToBlack();
     }
     for (const PixelRect& rect : rects) PaintScreen(rect);
-    if (!isRehearsed_ && std::chrono::steady_clock::now() - frameBegan_ < kCheapFrame) {
+    // The first pictures of a window are not held up.
+    if (!isRehearsed_ && !isFirstPicture && std::chrono::steady_clock::now() - frameBegan_ < kCheapFrame) {
         do {
             isRehearsed_ = !Rehearse();
         } while (!isRehearsed_ && std::chrono::steady_clock::now() - frameBegan_ < kCheapFrame + kRehearsalTime);
