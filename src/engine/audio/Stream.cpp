@@ -6,16 +6,15 @@
 
 #include <algorithm>
 #include <array>
-#include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/LoopSeam.h"
+#include "engine/base/JobThread.h"
 
 namespace engine {
 namespace {
@@ -134,40 +133,12 @@ private:
     std::vector<Buffer> spare_;
 };
 
-/// Decoding is most of what sound costs a frame, so one thread of its own does it between frames.
-class Stream::DecodingThread {
-public:
-    static DecodingThread& Get() {
-        static auto* thread = new DecodingThread;  // Never freed: a program may exit while it decodes.
-        return *thread;
-    }
-
-    void Want(std::weak_ptr<Decoder> decoder) {
-        const std::scoped_lock lock(mutex_);
-        wanted_.push_back(std::move(decoder));
-        wake_.notify_one();
-    }
-
-private:
-    DecodingThread() {
-        std::thread([this] { Work(); }).detach();
-    }
-
-    [[noreturn]] void Work() {
-        while (true) {
-            std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return !wanted_.empty(); });
-            const std::shared_ptr<Decoder> decoder = wanted_.front().lock();
-            wanted_.pop_front();
-            lock.unlock();
-            if (decoder) decoder->WorkAhead();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    std::deque<std::weak_ptr<Decoder>> wanted_;
-};
+JobThread<Stream::Decoder>& Stream::DecodingThread() {
+    // Never freed: a program may exit while it decodes.
+    static auto* thread =
+        new JobThread<Decoder>(JobThread<Decoder>::Order::OldestFirst, [](Decoder& decoder) { decoder.WorkAhead(); });
+    return *thread;
+}
 
 /// One file on one OpenAL source, with a ring of buffers between them.
 class Stream::Stem {
@@ -181,7 +152,7 @@ public:
         alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
         alGenBuffers(kBuffers, buffers_.data());
         // While the other stems open and this thread fills the earlier ones.
-        DecodingThread::Get().Want(decoder_);
+        DecodingThread().Add(decoder_);
     }
 
     ~Stem() {
@@ -213,7 +184,7 @@ public:
             alSourceQueueBuffers(source_, 1, &buffer);
             decoder_->GiveBack(std::move(next.samples));
         }
-        if (queued > 0) DecodingThread::Get().Want(decoder_);
+        if (queued > 0) DecodingThread().Add(decoder_);
     }
 
 private:

@@ -6,6 +6,9 @@
 
 namespace engine {
 
+template <class Job>
+class JobThread;
+
 /// Plays stereo files of equal length in step, decoding two seconds ahead of what is heard.
 class Stream {
 public:
@@ -21,8 +24,10 @@ public:
 
 private:
     class Decoder;
-    class DecodingThread;
     class Stem;
+
+    /// Decoding is most of what sound costs a frame, so one thread of its own does it between frames.
+    static JobThread<Decoder>& DecodingThread();
 
     std::vector<std::unique_ptr<Stem>> stems_;
     std::vector<unsigned> sources_;
