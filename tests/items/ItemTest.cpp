@@ -59,6 +59,25 @@ TEST_F(ItemsTest, AnswersEveryKindOfCheck) {
     EXPECT_FALSE(module.IsValid());
 }
 
+TEST_F(ItemsTest, InPreviewModeACheckFallsBackToTheItemOfItsOwnScene) {
+    Start("");
+    SceneObject& loose = Build(R"(
+children:
+  - {Item: 29101, modules: [ModuleInteraction: NONE]}
+  - Item: 29102
+    modules:
+      - ModuleInteraction: NONE
+      - ModuleToggle: {checks: [{state: SUCCESS, of: 29101}]}
+)");
+    Item& subject = *loose.GetAllInChildren<Item>()[0];
+    Module& module = *loose.GetAllInChildren<Item>()[1]->allModules.toggleModules[0];
+    subject.SetState(Condition::SUCCESS);
+    EXPECT_FALSE(module.CheckItemValid(0)) << "in play, an item that no world has loaded is answered from the save";
+    UtilityManager::Instance()->previewmode = true;
+    EXPECT_TRUE(module.CheckItemValid(0));
+    UtilityManager::Instance()->previewmode = false;
+}
+
 TEST_F(ItemsTest, TurnsToItsPreferredSideOnceInAState) {
     Start("- {use: items/says, with: {id: 29001, text: Test.a, from: Right}, model: {box: 1}}");
     TapItem(29001, 0.4f);

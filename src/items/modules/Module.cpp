@@ -1,5 +1,6 @@
 #include "items/modules/Module.h"
 
+#include "core/UtilityManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/render/Drawable.h"
 #include "items/Item.h"
@@ -65,6 +66,30 @@ void Module::Describe(Type<Module>& type) {
 void Module::OnLoaded() {
     if (!item) item = dynamic_cast<Item*>(Object().GetInParents<InteractableItem>());
     if (!tile) tile = Object().GetInParents<Tile>();
+    FindItemsToCheck();
+}
+
+void Module::FindItemsToCheck() {
+    std::vector<Ref<Item>> items;
+    for (ModuleCheck& check : checks) {
+        if (check.itemToCheckId == 0 || check.itemToCheck) continue;
+        if (items.empty()) {
+            const SceneObject* root = &Object();
+            while (root->Parent()) root = root->Parent();
+            items = root->GetAllInChildren<Item>(Inactive::Include);
+        }
+        const auto match =
+            std::ranges::find(items, check.itemToCheckId, [](const Ref<Item>& found) { return found->itemId; });
+        if (match != items.end()) check.itemToCheck = *match;
+    }
+}
+
+Ref<Item> Module::GetItemToCheck(int index) const {
+    const ModuleCheck& check = checks.at(index);
+    if (check.itemToCheckId == 0) return item;
+    if (const Ref<Item> loaded = WorldsManager::Instance()->GetItemById(check.itemToCheckId)) return loaded;
+    const auto utility = UtilityManager::Instance();
+    return utility && utility->previewmode ? check.itemToCheck : nullptr;
 }
 
 bool Module::CheckItemsValid() {
@@ -72,11 +97,6 @@ bool Module::CheckItemsValid() {
     validCount = 0;
     for (int i = 0; i < itemsToCheckCount; ++i) validCount += CheckItemValid(i) ? 1 : 0;
     return IsAllValid() || (OR && validCount > 0);
-}
-
-Ref<Item> Module::GetItemToCheck(int index) const {
-    const int id = checks.at(index).itemToCheckId;
-    return id == 0 ? item : WorldsManager::Instance()->GetItemById(id);
 }
 
 bool Module::CheckItemValid(int index) {

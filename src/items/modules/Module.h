@@ -51,6 +51,9 @@ protected:
     void WarnOfBadSave() const;
 
 private:
+    /// Remembers the items of this scene that the checks name, for preview mode.
+    void FindItemsToCheck();
+
     int validCount = 0;
     int itemsToCheckCount = 0;
 };

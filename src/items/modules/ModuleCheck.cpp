@@ -61,6 +61,7 @@ ModuleCheck ModuleCheck::FromYaml(const Yaml& node, ReadContext& context) {
 
 void ModuleCheck::Remap(const Remapping& remap) {
     static_cast<Handle&>(rendererToCheck) = remap(rendererToCheck);
+    static_cast<Handle&>(itemToCheck) = remap(itemToCheck);
 }
 
 }  // namespace game

@@ -39,6 +39,9 @@ struct ModuleCheck {
     CheckItemType checkItemType = CheckItemType::None;
     /// 0 stands for the module's own item.
     int itemToCheckId = 0;
+    /// The item of that id in the module's own scene, found at load: in preview mode it answers for an item that the
+    /// worlds do not have loaded.
+    Ref<Item> itemToCheck;
     /// 0 stands for the module's own tile.
     int tileToCheckId = 0;
     Ref<Drawable> rendererToCheck;

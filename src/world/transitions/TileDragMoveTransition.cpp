@@ -27,15 +27,20 @@ Routine TileDragMoveTransition::FollowDragMovement(DragTileDataPtr data, Ref<Sce
     if (const Action& decided = success ? onSucceed : onCancel) decided();
     const float goal = success ? 1 : 0;
     bool almostDone = false;
+    const auto announce = [&](bool due) {
+        if (almostDone || !due) return;
+        almostDone = true;
+        onAlmostDone(success);
+    };
+    // Going on, the news comes in the frame that passes the mark; running back, only after that frame was shown.
     do {
         moveTowards(goal);
-        if (!almostDone && (success ? t > kAlmostThere : t < kAlmostBack)) {
-            almostDone = true;
-            onAlmostDone(success);
-        }
+        if (success) announce(t > kAlmostThere);
         co_await NextFrame();
+        if (!success) announce(t < kAlmostBack);
     } while (t != goal);
     onDone(success);
+    co_await NextFrame();
 }
 
 void TileDragMoveTransition::SetCurrentTileLocation(float t, SceneObject& currentTile, Vec3 positionTo) const {
