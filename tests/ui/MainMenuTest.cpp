@@ -88,6 +88,13 @@ TEST_F(MainMenuTest, SettingsTakeEffectAtOnce) {
     Step(3);
     Click("MusicVolume", 0.32f);
     EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), 0.3f);
+    // The middle of each bar lights that bar and those before it; left of the first is silence.
+    for (int bar = 0; bar < 10; ++bar) {
+        Click("MusicVolume", 0.05f + 0.1f * float(bar));
+        EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), 0.1f * float(bar + 1)) << "bar " << bar;
+    }
+    Click("MusicVolume", 0.005f);
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->MusicVolume(), 0);
     EXPECT_FLOAT_EQ(AudioManager::Instance()->SFXVolume(), 1);
 
     Click("Deutsch");

@@ -46,8 +46,16 @@ void SoundControl::CalculateBounds(const RectTransform& rect) {
 }
 
 void SoundControl::UpdatePress(const PointerEvent& event) {
-    if (xMin > xMax) CalculateBounds(RectTransform::Of(Object()));
-    SetLevel(InverseLerp(xMin, xMax, event.position.x), /*playSound=*/true);
+    if (bars.empty()) {
+        if (xMin > xMax) CalculateBounds(RectTransform::Of(Object()));
+        SetLevel(InverseLerp(xMin, xMax, event.position.x), /*playSound=*/true);
+        return;
+    }
+    // The bar under the finger and all before it light up; left of the first bar is silence.
+    const auto reached = std::ranges::count_if(bars, [&](const Ref<Image>& bar) {
+        return RectTransform::Of(bar->Object()).ScreenRect().Min().x <= event.position.x;
+    });
+    SetLevel(static_cast<float>(reached) / barLength(), /*playSound=*/true);
 }
 
 void SoundControl::SetLevel(float value, bool playSound) {
