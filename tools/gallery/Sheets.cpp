@@ -98,7 +98,55 @@ Yaml BoardUnder(const Bounds& bounds) {
                                    margin / 4, size.z + margin, -margin / 4));
 }
 
+/// Averages each square of `factor` by `factor` pixels into one.
+Screenshot Shrink(const Screenshot& picture, int factor) {
+    Screenshot small = Screenshot::Filled(picture.width / factor, picture.height / factor, {0, 0, 0, 0});
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            Vec4 sum(0);
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) sum += Vec4(picture.At(x * factor + dx, y * factor + dy));
+            }
+            small.pixels[y * small.width + x] = glm::u8vec4(glm::round(sum / float(factor * factor)));
+        }
+    }
+    return small;
+}
+
+/// Makes the picture opaque but for its corners, cut to a quarter circle of `radius` pixels, smoothly over one pixel.
+void RoundCorners(Screenshot& picture, float radius) {
+    const Vec2 half = Vec2(picture.width, picture.height) / 2.0f;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Vec2 fromCentre = glm::abs(Vec2(x + 0.5f, y + 0.5f) - half);
+            const Vec2 intoCorner = glm::max(fromCentre - (half - radius), Vec2(0));
+            const float outside = glm::length(intoCorner) - radius;
+            auto& pixel = picture.pixels[y * picture.width + x];
+            pixel.a = static_cast<uint8_t>(std::lround(255 * Clamp01(0.5f - outside)));
+        }
+    }
+}
+
 }  // namespace
+
+Screenshot DrawIcon(const std::string& asset, int size, const SheetOptions& options) {
+    constexpr int kDrawnAtMost = 1024;
+    constexpr float kCornerRadius = 0.18f;
+    if (size < 16 || size > kDrawnAtMost) throw std::runtime_error("an icon is 16 to 1024 pixels wide");
+    const auto [subject, environment] = FindSubject(asset);
+    Stage stage;
+    stage.SetEnvironment(options.night ? kNight : environment);
+    stage.Show(subject);
+    LetTimePass();
+    // Drawn large and shrunk, so that even the smallest keeps its edges clean.
+    const int factor = std::max(1, kDrawnAtMost / size);
+    Screen::SetSize({size * factor, size * factor});
+    stage.TurnTo(90.0f * std::max(options.side, 0));
+    stage.FrameTable();
+    Screenshot icon = Shrink(TakePicture(), factor);
+    RoundCorners(icon, kCornerRadius * float(size));
+    return icon;
+}
 
 Screenshot DrawTile(const std::string& asset, const SheetOptions& options) {
     const auto [tile, environment] = FindSubject(asset);

@@ -23,4 +23,7 @@ Screenshot DrawTile(const std::string& asset, const SheetOptions& options);
 /// Each model from four sides, in a row.
 Screenshot DrawModels(const std::vector<std::string>& names, const SheetOptions& options);
 
+/// A tile or any object, from one side, square and `size` pixels wide, with rounded corners: the game's icon.
+Screenshot DrawIcon(const std::string& asset, int size, const SheetOptions& options);
+
 }  // namespace game

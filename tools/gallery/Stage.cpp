@@ -106,11 +106,24 @@ void Stage::LookAt(Vec3 point, float halfHeight) {
     camera_->orthographicSize = halfHeight;
 }
 
-Bounds Stage::ShownBounds() const {
+Bounds Stage::ShownBounds(float reach) const {
     Bounds bounds;
-    for (const Ref<MeshRenderer> renderer : shown_->GetAllInChildren<MeshRenderer>())
-        bounds.Enclose(renderer->WorldBounds());
+    for (const Ref<MeshRenderer> renderer : shown_->GetAllInChildren<MeshRenderer>()) {
+        const Bounds drawn = renderer->WorldBounds();
+        const Vec3 centre = drawn.Center();
+        if (std::max(std::abs(centre.x), std::abs(centre.z)) <= reach) bounds.Enclose(drawn);
+    }
     return bounds;
+}
+
+void Stage::FrameTable() {
+    constexpr float kTableReach = 4.6f;
+    const Quat view = camera_->Object().Rotation();
+    const Bounds bounds = ShownBounds(kTableReach);
+    if (bounds.IsEmpty()) return;
+    const Extent seen = Extent::Of(bounds, glm::mat4_cast(glm::conjugate(view)));
+    const Vec3 half = (seen.high - seen.low) / 2.0f;
+    LookAt(view * (seen.low + half), kMargin * std::max(half.y, half.x / camera_->Aspect()));
 }
 
 void Stage::FrameAll() {

@@ -31,9 +31,11 @@ public:
     void LookAt(Vec3 point, float halfHeight);
     /// Frames all that is shown, in each of its four orientations.
     void FrameAll();
+    /// Frames, as it is turned now, what stands on the turntable, leaving out the sky around it.
+    void FrameTable();
 
 private:
-    Bounds ShownBounds() const;
+    Bounds ShownBounds(float reach = std::numeric_limits<float>::infinity()) const;
     void Copy(const SceneObject& original, SceneObject& parent);
 
     Ref<SceneObject> root_;

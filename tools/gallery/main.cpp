@@ -33,9 +33,9 @@ std::string FindAsset(std::string wanted) {
 }
 
 template <class Draw>
-void Save(const std::filesystem::path& file, Draw draw) {
+void Save(const std::filesystem::path& file, Draw draw, bool withAlpha = false) {
     try {
-        draw().Save(file);
+        draw().Save(file, withAlpha);
         fmt::print("{}\n", file.string());
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
@@ -43,11 +43,20 @@ void Save(const std::filesystem::path& file, Draw draw) {
 }
 
 int DrawSheets(const std::filesystem::path& folder, std::vector<std::string> tiles,
-               const std::vector<std::string>& models, const SheetOptions& options) {
+               const std::vector<std::string>& models, const std::vector<std::string>& icons,
+               const SheetOptions& options) {
     if (folder.empty()) throw std::runtime_error("give the folder for the pictures");
     if (options.side < -1 || options.side > 3) throw std::runtime_error("--side takes 0, 1, 2 or 3");
+    if (!icons.empty() && tiles.size() != 1) throw std::runtime_error("--icon draws one tile or object");
     const OffscreenContext context(kLargestPicture.x, kLargestPicture.y);
-    if (!models.empty()) {
+    if (!icons.empty()) {
+        for (const std::string& size : icons) {
+            Save(
+                folder / fmt::format("{0}x{0}.png", size),
+                [&] { return DrawIcon(FindAsset(tiles[0]), std::stoi(size), options); }, /*withAlpha=*/true);
+        }
+        tiles.clear();
+    } else if (!models.empty()) {
         const std::string name = std::filesystem::path(models.front()).filename();
         Save(folder / (name + ".png"), [&] { return DrawModels(models, options); });
     } else if (tiles.empty()) {
@@ -67,12 +76,14 @@ int main(int argc, char** argv) {
     std::string folder;
     std::vector<std::string> tiles;
     std::vector<std::string> models;
+    std::vector<std::string> icons;
     SheetOptions options;
     return CommandLine("gallery", "Draws each tile, in its four orientations and with its close-ups, into DIR/ID.png.")
         .Option("DIR", folder, "Where the pictures go")
         .Option("TILE", tiles, "Tile ids, or any object's file under assets/; all tiles when there are none")
         .Option("--model", models, "Draw these models instead, on one sheet named after the first")
         .Option("--side", options.side, "Draw only this orientation, large")
+        .Option("--icon", icons, "Draw the one TILE as a square icon of this many pixels, into DIR/SIZExSIZE.png")
         .Flag("--night", options.night, "Light it for the night")
-        .Run(argc, argv, [&] { return DrawSheets(folder, tiles, models, options); });
+        .Run(argc, argv, [&] { return DrawSheets(folder, tiles, models, icons, options); });
 }

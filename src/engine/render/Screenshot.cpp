@@ -19,15 +19,18 @@ void Screenshot::Paste(const Screenshot& other, int x, int y) {
     }
 }
 
-void Screenshot::Save(const std::filesystem::path& path) const {
-    std::vector<glm::u8vec3> fromTop;
-    fromTop.reserve(pixels.size());
+void Screenshot::Save(const std::filesystem::path& path, bool withAlpha) const {
+    const int channels = withAlpha ? 4 : 3;
+    std::vector<uint8_t> fromTop;
+    fromTop.reserve(pixels.size() * channels);
     for (int y = height - 1; y >= 0; --y) {
-        for (int x = 0; x < width; ++x) fromTop.emplace_back(At(x, y));
+        for (int x = 0; x < width; ++x) {
+            const glm::u8vec4 pixel = At(x, y);
+            fromTop.insert(fromTop.end(), &pixel[0], &pixel[0] + channels);
+        }
     }
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-    constexpr int kChannels = 3;
-    if (stbi_write_png(path.c_str(), width, height, kChannels, fromTop.data(), width * kChannels) == 0) {
+    if (stbi_write_png(path.c_str(), width, height, channels, fromTop.data(), width * channels) == 0) {
         throw std::runtime_error("Cannot write " + path.string());
     }
 }

@@ -20,8 +20,9 @@ struct Screenshot {
     /// Copies `other` in with its bottom left corner at (x, y). It must fit.
     void Paste(const Screenshot& other, int x, int y);
 
-    /// Writes a PNG file, making its folder if need be. Throws when that fails.
-    void Save(const std::filesystem::path& path) const;
+    /// Writes a PNG file, making its folder if need be. Throws when that fails. What a frame leaves in the alpha
+    /// channel means nothing, so it is written only when asked for.
+    void Save(const std::filesystem::path& path, bool withAlpha = false) const;
 };
 
 }  // namespace engine
