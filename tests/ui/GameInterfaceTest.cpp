@@ -104,14 +104,28 @@ TEST_F(GameInterfaceTest, HammeringTheBackKeyLeavesTheSettings) {
     EXPECT_FALSE(Shows("SettingsPage"));
 }
 
-TEST_F(GameInterfaceTest, WalkthroughOpensTheAreasPage) {
+TEST_F(GameInterfaceTest, WalkthroughOpensTheAreasPageOrSaysWhereItIs) {
     Start();
+    const std::filesystem::path page = Assets::DataFolder() / "guide/house.html";
+    EXPECT_TRUE(std::filesystem::exists(page)) << "the build makes it from the walkthrough";
     std::string opened;
-    Application::SetUrlOpener([&](const std::string& url) { opened = url; });
+    Application::OpeningState answer;
+    Application::SetUrlOpener([&](const std::string& url, Application::OpeningState state) {
+        opened = url;
+        answer = std::move(state);
+    });
     Pause();
     Click("Walkthrough");
+    EXPECT_EQ(opened, "file://" + page.string());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("WalkthroughNotice")) << "nothing is said while the opener is busy, nor once it opened";
+    answer->store(Application::Opening::Failed);
+    Step(2);
+    ASSERT_TRUE(Shows("WalkthroughNotice"));
+    EXPECT_THAT(Scenes::FindObject("WalkthroughNotice")->Require<Text>().text, testing::HasSubstr(page.string()));
+    Click("Settings");
+    EXPECT_FALSE(Shows("WalkthroughNotice"));
     Application::SetUrlOpener({});
-    EXPECT_EQ(opened, "file://" + (Assets::DataFolder() / "walkthrough/house.md").string());
 }
 
 TEST_F(GameInterfaceTest, SneakPeekEndsTheTutorial) {

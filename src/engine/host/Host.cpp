@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/Screen.h"
+#include "engine/host/DesktopOpener.h"
 #include "engine/host/Window.h"
 #include "engine/host/WindowInput.h"
 #include "engine/input/Input.h"
@@ -53,9 +54,7 @@ Host::Host(const HostOptions& options) : benchmark_(options.benchmark) {
         Audio::OpenDevice();
         OpenSensors();
     }
-    Application::SetUrlOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("Could not open {}: {}", url, SDL_GetError());
-    });
+    Application::SetUrlOpener(OpenOnDesktop);
     frameBegan_ = Clock::now();
 }
 

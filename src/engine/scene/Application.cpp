@@ -13,7 +13,7 @@ struct Requests {
     bool quit = false;
     bool keepAwake = false;
     CursorShape cursor = CursorShape::Arrow;
-    std::function<void(const std::string&)> urlOpener;
+    std::function<void(const std::string&, OpeningState)> urlOpener;
 } requests;
 
 }  // namespace
@@ -29,12 +29,14 @@ bool IsQuitting() {
     return requests.quit;
 }
 
-void OpenUrl(const std::string& url) {
+OpeningState OpenUrl(const std::string& url) {
     Log::Info("Opening {}", url);
-    if (requests.urlOpener) requests.urlOpener(url);
+    auto state = std::make_shared<std::atomic<Opening>>(Opening::Pending);
+    if (requests.urlOpener) requests.urlOpener(url, state);
+    return state;
 }
 
-void SetUrlOpener(std::function<void(const std::string&)> opener) {
+void SetUrlOpener(std::function<void(const std::string&, OpeningState)> opener) {
     requests.urlOpener = std::move(opener);
 }
 std::string Version() {

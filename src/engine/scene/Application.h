@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,9 +19,15 @@ namespace Application {
 /// Ends the run after this frame.
 void Quit();
 bool IsQuitting();
-/// A web address or a file: address.
-void OpenUrl(const std::string& url);
-void SetUrlOpener(std::function<void(const std::string&)> opener);
+/// What became of a request to open an address, known once the program that was asked has answered. One that is
+/// never answered, such as a browser that is still open, stays pending.
+enum class Opening { Pending, Opened, Failed };
+using OpeningState = std::shared_ptr<std::atomic<Opening>>;
+
+/// A web address or a file: address. Without an opener it is only noted, and stays pending.
+OpeningState OpenUrl(const std::string& url);
+/// The opener may answer on any thread.
+void SetUrlOpener(std::function<void(const std::string&, OpeningState)> opener);
 
 std::string Version();
 /// The user's locale, such as "de-AT"; "en" when unknown.

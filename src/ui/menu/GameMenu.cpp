@@ -4,10 +4,12 @@
 #include "core/SceneNames.h"
 #include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/localization/Language.h"
 #include "engine/base/Assets.h"
 #include "engine/scene/Application.h"
 #include "engine/services/Analytics.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
 #include "foundation/helpers/ExtGameObject.h"
 #include "items/InteractionObject.h"
 #include "items/balloons/PortraitTileMonologue.h"
@@ -54,6 +56,7 @@ void GameMenu::Describe(Type<GameMenu>& type) {
         .Field("QuitButton", &GameMenu::QuitButton, Check::Required)
         .Field("devMenuButton", &GameMenu::devMenuButton, Check::Required)
         .Field("QuitOverlay", &GameMenu::QuitOverlay)
+        .Field("walkthroughNotice", &GameMenu::walkthroughNotice)
         .Field("settingsMenu", &GameMenu::settingsMenu, Check::Required)
         .Field("HouseWalkthrough", &GameMenu::HouseWalkthrough)
         .Field("SuburbsWalkthrough", &GameMenu::SuburbsWalkthrough)
@@ -124,6 +127,7 @@ void GameMenu::HideEntries() {
     title->Hide();
     for (const auto& button : buttons) button->Hide();
     walkthroughButton->Hide();
+    if (walkthroughNotice) walkthroughNotice->Object().SetActive(false);
     QuitButton->Hide();
     devMenuButton->Hide();
 }
@@ -188,10 +192,21 @@ void GameMenu::OpenWalkthrough() {
     const int tileId = utility.GetCurrentTile() ? utility.GetCurrentTileId()
                                                 : DataManager::Instance()->GetStartTile()->coordinateObject->tileId;
     if (const std::string* page = WalkthroughOf(tileId)) {
-        Application::OpenUrl(AddressOf(*page));
+        if (walkthroughNotice) walkthroughNotice->Object().SetActive(false);
+        watchingWalkthrough_.Stop();
+        const bool isFile = AddressOf(*page) != *page;
+        watchingWalkthrough_ = StartRoutine(TellIfUnopened(Application::OpenUrl(AddressOf(*page)),
+                                                           isFile ? (Assets::DataFolder() / *page).string() : *page));
     } else {
         Log::Error("Unable to load Walkthough URL for this tile id.");
     }
+}
+
+Routine GameMenu::TellIfUnopened(Application::OpeningState opening, std::string where) {
+    while (opening->load() == Application::Opening::Pending) co_await NextFrame();
+    if (opening->load() == Application::Opening::Opened || !walkthroughNotice || !IsOpen) co_return;
+    walkthroughNotice->SetContent(fmt::format(fmt::runtime(Language::Text("Pause.walkthroughMissing")), where));
+    walkthroughNotice->Object().SetActive(true);
 }
 
 void GameMenu::Sneakpeek() {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/scene/Application.h"
 #include "foundation/Prelude.h"
+
+namespace engine {
+class Text;
+}  // namespace engine
 
 namespace game {
 
@@ -40,6 +45,8 @@ public:
     Ref<BaseButton> devMenuButton;
     Ref<game::QuitOverlay> QuitOverlay;
     Ref<GeneralSettingsMenu> settingsMenu;
+    /// Says where the walkthrough lies when nothing could open it.
+    Ref<Text> walkthroughNotice;
     /// Each a web address, or a file in the game's data folder.
     std::string HouseWalkthrough;
     std::string SuburbsWalkthrough;
@@ -58,6 +65,9 @@ private:
     /// Replaces the pending change of page.
     void ChangePageAfter(float seconds, Action change);
     const std::string* WalkthroughOf(int tileId) const;
+    Routine TellIfUnopened(Application::OpeningState opening, std::string where);
+
+    RoutineId watchingWalkthrough_;
 };
 
 }  // namespace game

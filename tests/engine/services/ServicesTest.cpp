@@ -116,7 +116,7 @@ TEST_F(ServicesTest, TheRatePromptNeedsAnAddressAndStopsAskingOnceAnswered) {
     EXPECT_FALSE(RatePrompt::Show({}));
 
     std::vector<std::string> opened;
-    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    Application::SetUrlOpener([&](const std::string& url, const auto&) { opened.push_back(url); });
     RatePrompt::SetUp("https://store.example", {});
     for (const std::string button : {"Postpone", "Reject", "Rate"}) {
         Preferences::DeleteAll();
