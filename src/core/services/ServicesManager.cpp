@@ -53,8 +53,14 @@ void ServicesManager::SignOut() {
 }
 
 void ServicesManager::UnlockAchievement(const std::string& id) {
-    Profile::ReportProgress(id, Profile::kComplete, [id](bool succeeded) {
+    const bool isNew = Profile::Progress(id) < Profile::kComplete;
+    Profile::ReportProgress(id, Profile::kComplete, [id, isNew](bool succeeded) {
         Log::Info("{}{}", succeeded ? "Succesfully reported achievement: " : "Failed to report achievement: ", id);
+        if (!succeeded || !isNew) return;
+        const auto text = Language::GetItem(std::string(kAchievementTexts) + id);
+        if (!text) return;
+        AchievementsScreen::Announce(Language::Text("Services.earned"),
+                                     {id, text->values.front(), text->values.back()});
     });
 }
 

@@ -20,6 +20,11 @@ void Show(const std::string& title, const std::string& closeLabel, const std::ve
 bool IsShowing();
 void Close();
 
+/// Tells for a few seconds, in a corner and out of the way of play, that an achievement was earned; several in a row
+/// take turns. Its look is the asset interface/services/achievement-earned.
+void Announce(const std::string& heading, const AchievementInfo& achievement);
+bool IsAnnouncing();
+
 }  // namespace AchievementsScreen
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/services/ServiceDialog.h"
 
+#include "engine/base/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Text.h"
@@ -7,6 +8,7 @@
 namespace engine {
 
 REGISTER_COMPONENT(ServiceDialog);
+REGISTER_COMPONENT(ServiceNotice);
 
 void ServiceDialog::Describe(Type<ServiceDialog>& type) {
     // Updates ahead of the game, to keep the back key from it.
@@ -24,6 +26,29 @@ ServiceDialog& ServiceDialog::Open(const std::string& asset, const Yaml& argumen
 
 void ServiceDialog::SetText(std::string_view objectName, const std::string& text) {
     Ref(Object().FindBelow(objectName))->Require<Text>().text = text;
+}
+
+void ServiceNotice::Describe(Type<ServiceNotice>& type) {
+    type.Base<Component>().Field("lifetime", &ServiceNotice::lifetime);
+}
+
+ServiceNotice& ServiceNotice::Open(const std::string& asset, const Yaml& arguments, std::function<void()> ended) {
+    SceneObject& root = SceneLoader::Instantiate(asset, nullptr, arguments);
+    root.KeepAcrossScenes();
+    ServiceNotice& notice = root.Require<ServiceNotice>();
+    notice.ended_ = std::move(ended);
+    return notice;
+}
+
+void ServiceNotice::SetText(std::string_view objectName, const std::string& text) {
+    Ref(Object().FindBelow(objectName))->Require<Text>().text = text;
+}
+
+void ServiceNotice::Update() {
+    shown_ += Time::UnscaledDelta();
+    if (shown_ < lifetime || std::exchange(gone_, true)) return;
+    Object().Destroy();
+    if (ended_) ended_();
 }
 
 void ServiceDialog::Choose(const std::string& choice) {

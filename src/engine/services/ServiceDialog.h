@@ -26,4 +26,27 @@ private:
     bool closed_ = false;
 };
 
+/// The root of a notice that a service shows for a while, over the game but never in the way of a tap. It outlives
+/// scene changes and runs while the game is paused.
+class ServiceNotice : public Component {
+public:
+    static void Describe(Type<ServiceNotice>& type);
+
+    /// Builds the asset; `ended` is called once it has gone.
+    static ServiceNotice& Open(const std::string& asset, const Yaml& arguments, std::function<void()> ended);
+
+    void SetText(std::string_view objectName, const std::string& text);
+    bool IsShowing() const { return !gone_; }
+
+    void Update() override;
+
+    /// Seconds on the screen, counted while the game is paused too.
+    float lifetime = 4;
+
+private:
+    std::function<void()> ended_;
+    float shown_ = 0;
+    bool gone_ = false;
+};
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "support/EngineTest.h"
 
@@ -107,6 +108,21 @@ TEST_F(ServicesTest, TheAchievementsScreenListsEarnedOnesFirstAndKeepsTheBackKey
     Step();
     EXPECT_FALSE(AchievementsScreen::IsShowing());
     EXPECT_FALSE(Input::WasPressed(Key::Escape));
+}
+
+TEST_F(ServicesTest, AnnouncementsTakeTurnsAndLeaveTapsToTheGame) {
+    AchievementsScreen::Announce("Achievement earned", {"cake", "Cut the Cake", "Cut it."});
+    AchievementsScreen::Announce("Achievement earned", {"safe", "Safe as Houses", "Open it."});
+    Step();
+    EXPECT_EQ(Ref(Scenes::FindObject("Name"))->Require<Text>().text, "Cut the Cake");
+    const auto& group = Ref(Scenes::FindObject("Name"))->GetInParents<CanvasGroup>();
+    ASSERT_TRUE(group);
+    EXPECT_FALSE(group->blocksRaycasts);
+    StepSeconds(4.5f);
+    ASSERT_TRUE(AchievementsScreen::IsAnnouncing());
+    EXPECT_EQ(Ref(Scenes::FindObject("Name"))->Require<Text>().text, "Safe as Houses");
+    StepSeconds(4.5f);
+    EXPECT_FALSE(AchievementsScreen::IsAnnouncing());
 }
 
 TEST_F(ServicesTest, TheRatePromptNeedsAnAddressAndStopsAskingOnceAnswered) {
