@@ -12,6 +12,8 @@ protected:
     void SetUp() override {
         StartWith("[{use: puzzles/world/safe, with: {id: 90101}}]");
         OpenSafe();
+        // The strokes below count in steps of 36 degrees; the house's dial takes finer ones.
+        Safe().DragAngleToUpdate = 36;
     }
 
     static SafeDoorItem& Door() { return dynamic_cast<SafeDoorItem&>(ItemById(90101)); }
@@ -41,11 +43,15 @@ protected:
         for (const int clicks : {9, -10, 7}) Clicks(clicks);
     }
 
-    /// The selected number is in brackets.
+    /// The selected number is in brackets, and the marker must stand under it.
     static std::string Drums() {
         std::string shown;
         for (const auto& drum : Safe().DisplayDigits) {
-            shown += drum->color == Safe().SelectedColor ? "[" + drum->text + "]" : " " + drum->text + " ";
+            const bool selected = drum->color == Safe().SelectedColor;
+            shown += selected ? "[" + drum->text + "]" : " " + drum->text + " ";
+            if (selected) {
+                EXPECT_FLOAT_EQ(Safe().SelectionMarker->LocalPosition().x, drum->Object().LocalPosition().x);
+            }
         }
         return shown;
     }

@@ -23,6 +23,7 @@ REGISTER_COMPONENT(SafeMom);
 void SafeMom::Describe(Type<SafeMom>& type) {
     type.Base<FadeInMinigame>()
         .Field("Rotator", &SafeMom::Rotator, Check::Required)
+        .Field("SelectionMarker", &SafeMom::SelectionMarker)
         .Field("DisplayDigits", &SafeMom::DisplayDigits, Check::Required)
         .Field("Answers", &SafeMom::Answers)
         .Field("DragAngleToUpdate", &SafeMom::DragAngleToUpdate)
@@ -78,8 +79,20 @@ void SafeMom::Click(int direction) {
     } else if (++index >= std::ssize(Answers)) {
         std::ranges::fill(numbers, 0);
         index = 0;
+        ShowFreshStart();
     }
     UpdateDisplay();
+}
+
+void SafeMom::ShowFreshStart() {
+    constexpr float kBob = 1.25f;
+    constexpr float kBobTime = 0.12f;
+    for (const Ref<Text>& digits : DisplayDigits) {
+        SceneObject& drum = digits->Object();
+        Tween::Cancel(drum);
+        drum.SetLocalScale(Vec3(1));
+        Tween::Scale(drum, Vec3(kBob), kBobTime).Ease(Ease::OutQuad).PingPong(1);
+    }
 }
 
 void SafeMom::LetGo() {
@@ -89,9 +102,16 @@ void SafeMom::LetGo() {
 }
 
 void SafeMom::UpdateDisplay() {
+    constexpr float kMarkerTime = 0.15f;
+    const int selected = HouseSave().currentSafeCodeIndex;
     for (int i = 0; i < std::ssize(DisplayDigits); ++i) {
         DisplayDigits[i]->text = fmt::format("{:02}", HouseSave().enteredSafeNumbers.at(i));
-        DisplayDigits[i]->color = i == HouseSave().currentSafeCodeIndex ? SelectedColor : DefaultColor;
+        DisplayDigits[i]->color = i == selected ? SelectedColor : DefaultColor;
+    }
+    if (SelectionMarker && selected >= 0 && selected < std::ssize(DisplayDigits)) {
+        Tween::Cancel(*SelectionMarker);
+        Tween::MoveLocalX(*SelectionMarker, DisplayDigits[selected]->Object().LocalPosition().x, kMarkerTime)
+            .Ease(Ease::OutQuad);
     }
 }
 

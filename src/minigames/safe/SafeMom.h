@@ -27,6 +27,8 @@ public:
     /// Turns about its local left axis.
     Ref<SceneObject> Rotator;
     std::vector<Ref<Text>> DisplayDigits;
+    /// Stands under the number being set, and follows the selection.
+    Ref<SceneObject> SelectionMarker;
     std::vector<int> Answers = {0, 0, 0};
     /// Degrees per click.
     float DragAngleToUpdate = 36;
@@ -43,6 +45,8 @@ private:
     void FollowFinger();
     void Click(int direction);
     void LetGo();
+    /// The numbers bob once, so that a combination begun afresh is seen.
+    void ShowFreshStart();
 
     TouchReader _touch;
     /// 1 is clockwise; 0 before the first click in this game scene.
