@@ -73,17 +73,7 @@ int Play(engine::Host& host, const std::string& testName) {
     }
     TutorialManager::Instance()->Abandon();
 
-    const Ref<TestBehaviour> test = FindTest(testName);
-    const std::filesystem::path logFile = test->LogFile();
-    test->ActivateTest();
-    while (host.Step()) {
-    }
-    const bool passed = TestBehaviour::lastRunPassed.value_or(false);
-    fmt::print("The {} test {}; its log is {}\n", testName, passed ? "found no errors" : "failed", logFile.string());
-    if (!passed) {
-        if (const auto text = Files::Read(logFile)) fmt::print("{}\n", *text);
-    }
-    return passed ? 0 : 1;
+    return PlayTest(testName, [&host] { return host.Step(); });
 }
 
 }  // namespace
@@ -98,12 +88,27 @@ int RunTestFromCommandLine(engine::HostOptions options, const std::string& testN
     } else {
         scratch.keep = true;
     }
-    TestBehaviour::quitsWhenDone = true;
-    TestBehaviour::lastRunPassed.reset();
     engine::Host host(options);
     const int outcome = Play(host, testName);
     if (outcome != 0 && !std::exchange(scratch.keep, true)) fmt::print("The data folder is kept: {}\n", scratch.path);
     return outcome;
+}
+
+int PlayTest(const std::string& testName, const std::function<bool()>& step) {
+    const Ref<TestBehaviour> test = FindTest(testName);
+    const std::filesystem::path logFile = test->LogFile();
+    TestBehaviour::quitsWhenDone = true;
+    TestBehaviour::lastRunPassed.reset();
+    test->ActivateTest();
+    while (step()) {
+    }
+    TestBehaviour::quitsWhenDone = false;
+    const bool passed = TestBehaviour::lastRunPassed.value_or(false);
+    fmt::print("The {} test {}; its log is {}\n", testName, passed ? "found no errors" : "failed", logFile.string());
+    if (!passed) {
+        if (const auto text = Files::Read(logFile)) fmt::print("{}\n", *text);
+    }
+    return passed ? 0 : 1;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -15,5 +16,8 @@ inline constexpr const char* kTestNames[] = {"Click", "Performance", "RenderStat
 /// scratch folder when it names none, then the test in the game scene. Gives 0 only when the test found no error. A
 /// scratch folder is kept, and named, only when the test failed, for its log.
 int RunTestFromCommandLine(engine::HostOptions options, const std::string& testName);
+/// Starts that test in the game scene that is shown and runs frames by `step`, which tells whether the program goes
+/// on, until the test has ended the run. Gives the exit code.
+int PlayTest(const std::string& testName, const std::function<bool()>& step);
 
 }  // namespace game

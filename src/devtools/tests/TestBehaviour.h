@@ -35,6 +35,8 @@ public:
     /// Where the log is written, in the data folder.
     std::filesystem::path LogFile() const;
     bool IsRunning() const { return running_; }
+    /// From the end of its steps until it has given the game back.
+    bool IsEnding() const { return running_ && finishing_; }
     /// The errors heard since the test began.
     int ErrorsFound() const { return errorsFound_; }
 
