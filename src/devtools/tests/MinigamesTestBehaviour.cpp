@@ -36,8 +36,9 @@ void MinigamesTestBehaviour::ActivateTest() {
 }
 
 std::string MinigamesTestBehaviour::ErrorLog() {
-    const Ref<Minigame> current = minigames ? minigames->Current : nullptr;
-    return "A problem happened while testing the minigame : " + (current ? current->Object().Name() : "none") + "\n";
+    // The registry's current one is the last that opened, which need not be the one under test.
+    return "A problem happened while testing the minigame : " + (underTest_ ? underTest_->Object().Name() : "none") +
+           "\n";
 }
 
 Ref<Item> MinigamesTestBehaviour::FindOpener(int itemId) {
@@ -77,6 +78,7 @@ Routine MinigamesTestBehaviour::Run() {
 
         const int at = index++;
         const Ref<Minigame> puzzle = registry.minigames.at(at);
+        underTest_ = puzzle;
         if (!puzzle) continue;
         const std::string name = puzzle->Object().Name();
         Log::Info("The minigames test opens {} {}", name, manual ? "for a person to play" : "for its tester");
@@ -108,8 +110,12 @@ Routine MinigamesTestBehaviour::Run() {
         tester->Test();
     }
     activated = false;
-    log += ErrorsFound() == 0 ? "The script didn't find any errors\n"
-                              : fmt::format("The script found {} errors\n", ErrorsFound());
+    underTest_ = nullptr;
+    if (ErrorsFound() == 0) {
+        log += "The script didn't find any errors\n";
+    } else {
+        log += fmt::format("The script found {} error{}\n", ErrorsFound(), ErrorsFound() == 1 ? "" : "s");
+    }
     Finish();
 }
 

@@ -5,6 +5,7 @@
 namespace game {
 
 class Item;
+class Minigame;
 class MinigameTest;
 class Minigames;
 
@@ -38,6 +39,8 @@ private:
     Routine TravelTo(int tileId);
     /// On the tile that has arrived, an active item first.
     static Ref<Item> FindOpener(int itemId);
+
+    Ref<Minigame> underTest_;
 };
 
 }  // namespace game

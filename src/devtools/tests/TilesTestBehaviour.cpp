@@ -42,8 +42,10 @@ std::string TilesTestBehaviour::ErrorLog() {
 
 Routine TilesTestBehaviour::Visit(int at) {
     const int tileId = tileIds.at(at);
+    WorldsManager& worlds = *WorldsManager::Instance();
+    worlds.FinishLoading(DataManager::Instance()->GetTileDataFromId(tileId)->world);
+    if (const Ref<Tile> tile = worlds.GetTileById(tileId)) tileNames[at] = tile->Object().Name();
     co_await TestTravel::Arrive(tileId, kArrivalPatience);
-    if (const Ref<Tile> tile = WorldsManager::Instance()->GetTileById(tileId)) tileNames[at] = tile->Object().Name();
     if (!TestTravel::HasArrived(tileId)) Log::Error("Tile {} did not arrive", tileNames[at]);
 }
 
