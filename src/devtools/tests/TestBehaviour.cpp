@@ -122,17 +122,20 @@ Routine TestBehaviour::SendLog() {
     if (const Outcome written = Files::Write(file, log); !written)
         Log::Warning("The {} test's log could not be written to {}: {}", testName, file.string(), written.error);
 
+    // The credentials are read, and the header built, only for the request that carries them.
     const engine::Settings& settings = engine::Settings::Current();
-    if (settings.logEndpoint.empty() || settings.logUser.empty() || engine::Settings::LogPassword().empty()) {
+    const std::string& accessKey = settings.logUser;
+    if (settings.logEndpoint.empty() || accessKey.empty() || engine::Settings::LogPassword().empty()) {
         Log::Info(
             "The {} test's log is not uploaded, as logEndpoint, logUser and LOG_ENDPOINT_PASSWORD are not all set; "
             "it is in {}",
             testName, file.string());
     } else {
+        const std::string savelogPath = UploadAddress(settings.logEndpoint);
         const std::shared_ptr<const HttpRequest> request = Http::PostForm(
-            UploadAddress(settings.logEndpoint), {{"log", log}, {"filename", testName}},
+            savelogPath, {{"log", log}, {"filename", testName}},
             {{"Content-Type", "application/x-www-form-urlencoded"},
-             {"Authorization", "Basic " + Http::Base64(settings.logUser + ":" + engine::Settings::LogPassword())}});
+             {"Authorization", "Basic " + Http::Base64(accessKey + ":" + engine::Settings::LogPassword())}});
         co_await WaitUntil([sent = request.get()] { return sent->isDone; });
         if (!request->networkError.empty()) {
             Log::Warning("error: {}; the {} test's log is in {}", request->networkError, testName, file.string());
