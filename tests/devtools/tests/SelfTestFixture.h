@@ -15,6 +15,8 @@ namespace game {
 class SelfTestFixture : public ItemsTest {
 protected:
     SelfTestFixture() { Log::MessageLogged().Add(this, &SelfTestFixture::Hear); }
+    // The scene's end, in the base's destructor, still logs.
+    ~SelfTestFixture() override { Log::MessageLogged().Remove(this, &SelfTestFixture::Hear); }
 
     static void Start(IVec2 screen = kLandscape) {
         ItemsTest::Start(
