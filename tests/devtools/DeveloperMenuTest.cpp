@@ -3,6 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "devtools/AudioSettings.h"
 #include "devtools/SettingsMenu.h"
+#include "devtools/tests/MinigamesTestBehaviour.h"
 #include "engine/storage/Settings.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
@@ -212,6 +213,18 @@ TEST_F(DeveloperMenuTest, AResetKeepsOnlyThePlace) {
     EXPECT_TRUE(Rules().CanUserDragRotateTile.Check());
     Restart();
     EXPECT_FALSE(Holds(7) || Save().house.hasUsedTelescope);
+}
+
+TEST_F(DeveloperMenuTest, ATestRowClosesTheMenuAndStartsItsTest) {
+    Start();
+    const auto test = [](const char* name) -> TestBehaviour& {
+        return *Ref(Menu().Object().Parent()->FindBelow(name))->Get<TestBehaviour>();
+    };
+    Choose({"Tests", "RunOpenPuzzles"});
+    EXPECT_FALSE(Menu().isOpen || Ui().gameMenu->IsOpen);
+    const auto& puzzles = dynamic_cast<const MinigamesTestBehaviour&>(test("MinigamesTest"));
+    EXPECT_TRUE(puzzles.IsRunning() && puzzles.manual);
+    EXPECT_FALSE(test("ClickTest").IsRunning());
 }
 
 TEST_F(DeveloperMenuTest, ThePreviewSceneShowsItsOneTileAndSavesNothing) {

@@ -133,6 +133,7 @@ bool SaveManager::IsSavePossible() const {
 }
 
 bool SaveManager::MaySaveNow() const {
+    if (savingSuspended) return false;
     if (const auto utility = UtilityManager::Instance(); utility && utility->previewmode) return false;
     if (IsSavePossible()) return true;
     Log::Warning("Saving now wouldn't be wise!");

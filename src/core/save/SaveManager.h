@@ -83,6 +83,8 @@ public:
     Event<> OnSaveFilesOpened;
 
     int SaveEveryXTiles = 1;
+    /// While the game's own tests play, no save point writes anything.
+    bool savingSuspended = false;
     bool isInitialized = false;
     bool HasSeenSplash = false;
     std::filesystem::path filesPath;
