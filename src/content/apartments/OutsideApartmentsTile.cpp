@@ -14,7 +14,7 @@ namespace game {
 REGISTER_COMPONENT(OutsideApartmentsTile);
 
 void OutsideApartmentsTile::Describe(Type<OutsideApartmentsTile>& type) {
-    type.Base<Tile>()
+    type.Base<ActStartTile>()
         .Field("BalloonTextID", &OutsideApartmentsTile::BalloonTextID, Check::TextKey)
         .Field("AnimationItem", &OutsideApartmentsTile::AnimationItem, Check::Required)
         .Field("PortalItem", &OutsideApartmentsTile::PortalItem, Check::Required)
@@ -23,6 +23,11 @@ void OutsideApartmentsTile::Describe(Type<OutsideApartmentsTile>& type) {
 }
 
 void OutsideApartmentsTile::ReadyAfterArrival() {
+    if (ShouldShowActScreen()) return ActStartTile::ReadyAfterArrival();
+    Arrive();
+}
+
+void OutsideApartmentsTile::Arrive() {
     Tile::ReadyAfterArrival();
     UIManager::Instance()->StartCutscene();
     if (ApartmentsSave().CompletedOutsideAnimation) return ShowTileBalloon();
