@@ -28,7 +28,7 @@ Ref<InteractableItem> BasementBoilerItem::CorrectTarget(Ref<InteractableItem> so
     SetSaveData()->currentInventoryReceiverId = currentInventoryReceiver->moduleId;
     if (source->refId != LighterRefId) return nullptr;
     // Without the oil the drop misses, so the lighter stays in the hand for the try that works.
-    if (!CurrentSave().apartments.UsedOilOnMachine) return nullptr;
+    if (!ApartmentsSave().UsedOilOnMachine) return nullptr;
     return this;
 }
 
@@ -43,7 +43,7 @@ void BasementBoilerItem::DraggedOn(bool success, Ref<InteractableItem> dragged, 
     if (Interaction() && !Interaction()->audioEvent.empty())
         AudioManager::Instance()->PlayOneshot(Interaction()->audioEvent);
     currentInventoryReceiver->ToggleCurrent(true);
-    PlayOutcome(CurrentSave().apartments.UsedOilOnMachine ? OnSucceedCondition : OnFailureCondition, fromTile);
+    PlayOutcome(ApartmentsSave().UsedOilOnMachine ? OnSucceedCondition : OnFailureCondition, fromTile);
 }
 
 void BasementBoilerItem::PlayOutcome(Condition outcome, bool fromTile) {

@@ -32,7 +32,7 @@ void BasementElevatorTile::Describe(Type<BasementElevatorTile>& type) {
 
 void BasementElevatorTile::ReadyBeforeArrival() {
     BasementTile::ReadyBeforeArrival();
-    SaveDataApartments& apartments = CurrentSave().apartments;
+    SaveDataApartments& apartments = ApartmentsSave();
     if (apartments.IsBasementElevatorUp) {
         ElevatorAnimator->Object().SetActive(false);
     } else {
@@ -41,7 +41,7 @@ void BasementElevatorTile::ReadyBeforeArrival() {
 }
 
 void BasementElevatorTile::ReadyAfterArrival() {
-    SaveDataApartments& apartments = CurrentSave().apartments;
+    SaveDataApartments& apartments = ApartmentsSave();
     if (apartments.IsBasementElevatorUp) {
         BasementTile::ReadyAfterArrival();
         continuousSparks->Play();
@@ -54,7 +54,7 @@ void BasementElevatorTile::ReadyAfterArrival() {
 }
 
 bool BasementElevatorTile::IsBlockingInteractionWhileArriving() {
-    return HasTileMonologue() || !CurrentSave().apartments.IsBasementElevatorUp;
+    return HasTileMonologue() || !ApartmentsSave().IsBasementElevatorUp;
 }
 
 void BasementElevatorTile::ShowSparks() {

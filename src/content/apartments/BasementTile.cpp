@@ -49,7 +49,7 @@ void BasementTile::ReadyBeforeArrival() {
 void BasementTile::ReadyBetweenArrival() {
     Tile::ReadyBetweenArrival();
     if (_isLightInitialized) return;
-    SetLightParams(CurrentSave().apartments.IsBasementLightOn);
+    SetLightParams(ApartmentsSave().IsBasementLightOn);
     _isLightInitialized = true;
 }
 
@@ -59,21 +59,21 @@ void BasementTile::ReadyBeforeDeparture() {
 }
 
 bool BasementTile::LightLoopWanted() const {
-    return !MachineAudioPath.empty() && CurrentSave().apartments.IsBasementLightOn;
+    return !MachineAudioPath.empty() && ApartmentsSave().IsBasementLightOn;
 }
 
 void BasementTile::AddOilToMachine() {
-    CurrentSave().apartments.UsedOilOnMachine = true;
+    ApartmentsSave().UsedOilOnMachine = true;
 }
 
 void BasementTile::AddFireToMachine() {
-    SaveDataApartments& apartments = CurrentSave().apartments;
+    SaveDataApartments& apartments = ApartmentsSave();
     apartments.UsedLighterOnMachine = true;
     if (apartments.UsedOilOnMachine) TurnLightOn();
 }
 
 void BasementTile::TurnLightOn() {
-    CurrentSave().apartments.IsBasementLightOn = true;
+    ApartmentsSave().IsBasementLightOn = true;
     BeginLightTween();
     UpdateLight(0);
     Tween::Value(Object(), 0.0f, 1.0f, timeToTurnOnLight, Bind(this, &BasementTile::UpdateLight))

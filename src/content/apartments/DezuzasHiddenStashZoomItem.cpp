@@ -19,11 +19,11 @@ bool DezuzasHiddenStashZoomItem::IsInspectPossible() {
     const auto interaction = Interaction();
     return interaction && interaction->IsOrientationPossible(NavigationManager::Instance()->WorldOrientation()) &&
            PossibleInteractionManager::Instance()->CanUserInteractWithItems.Check() &&
-           TutorialManager::Instance()->CanInteractWithItem(*this) && CurrentSave().apartments.HasTakenToyBlockNote;
+           TutorialManager::Instance()->CanInteractWithItem(*this) && ApartmentsSave().HasTakenToyBlockNote;
 }
 
 void DezuzasHiddenStashZoomItem::ZoomOnStash() {
-    if (!CurrentSave().apartments.HasTakenToyBlockNote) return;
+    if (!ApartmentsSave().HasTakenToyBlockNote) return;
     SetState(Condition::SUCCESS);
     InteractionManager::Instance()->Interact(this, /*fromTile=*/true);
 }

@@ -31,14 +31,14 @@ void HallwayScaleModelItem::Describe(Type<HallwayScaleModelItem>& type) {
 
 void HallwayScaleModelItem::Initiate() {
     Item::Initiate();
-    const auto& saved = CurrentSave().apartments.TreehousePieces;
+    const auto& saved = ApartmentsSave().TreehousePieces;
     for (size_t i = 0; i < Pieces.size(); ++i) {
         if (Pieces[i]) Pieces[i]->SetEnabled(i < saved.size() && saved[i].IsAdded);
     }
 }
 
 int HallwayScaleModelItem::EntryOf(int itemId) {
-    const auto& saved = CurrentSave().apartments.TreehousePieces;
+    const auto& saved = ApartmentsSave().TreehousePieces;
     for (size_t i = 0; i < saved.size(); ++i) {
         if (saved[i].InventoryItemId == itemId) return static_cast<int>(i);
     }
@@ -64,7 +64,7 @@ void HallwayScaleModelItem::DraggedOn(bool success, Ref<InteractableItem> dragge
 }
 
 void HallwayScaleModelItem::RecordAdded(const std::vector<int>& itemIds) {
-    SaveDataApartments& apartments = CurrentSave().apartments;
+    SaveDataApartments& apartments = ApartmentsSave();
     for (const int id : itemIds) {
         const int entry = EntryOf(id);
         if (entry < 0 || apartments.TreehousePieces[entry].IsAdded) continue;
@@ -95,7 +95,7 @@ void HallwayScaleModelItem::AddScaleModelPiece(const std::vector<int>& itemIds) 
     } else {
         InteractionManager::Instance()->Interact(TreeAnimatorItem);
     }
-    SaveDataApartments& apartments = CurrentSave().apartments;
+    SaveDataApartments& apartments = ApartmentsSave();
     if (apartments.ScaleModelPiecesAdded == std::ssize(Pieces)) {
         apartments.UnlockedOfficeRevovav = true;
         if (MaquetteZoomItem) MaquetteZoomItem->SetState(Condition::SUCCESS);

@@ -17,11 +17,11 @@ void LighterAndCigarettesLayout::Describe(Type<LighterAndCigarettesLayout>& type
 }
 
 void LighterAndCigarettesLayout::Activate() {
-    if (CurrentSave().apartments.HasTakenLighter) Lighter->SetActive(false);
+    if (ApartmentsSave().HasTakenLighter) Lighter->SetActive(false);
 }
 
 void LighterAndCigarettesLayout::Deactivate() {
-    SaveDataApartments& apartments = CurrentSave().apartments;
+    SaveDataApartments& apartments = ApartmentsSave();
     if (apartments.HasTakenLighter) return;
     UIManager& ui = *UIManager::Instance();
     ui.inventory->Add(LighterInventoryID, /*itemToZoomOnDragId=*/-1, /*doSave=*/true);

@@ -16,7 +16,7 @@ void LightsOnMachineAnimation::OnCreate() {
 }
 
 void LightsOnMachineAnimation::Play() {
-    if (!CurrentSave().apartments.IsBasementLightOn) return;
+    if (!ApartmentsSave().IsBasementLightOn) return;
     if (!_animator) _animator = Object().Get<Animator>();
     if (_animator) _animator->SetTrigger("mainTrigger");
 }

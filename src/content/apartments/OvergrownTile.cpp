@@ -27,11 +27,11 @@ void OvergrownTile::Describe(Type<OvergrownTile>& type) {
 void OvergrownTile::ReadyBeforeArrival() {
     Tile::ReadyBeforeArrival();
     UpdateTreeModels();
-    DisableItems(CurrentSave().apartments.ScaleModelPiecesAdded);
+    DisableItems(ApartmentsSave().ScaleModelPiecesAdded);
 }
 
 void OvergrownTile::UpdateTreeModels() {
-    const int pieces = CurrentSave().apartments.ScaleModelPiecesAdded;
+    const int pieces = ApartmentsSave().ScaleModelPiecesAdded;
     const std::array<Ref<SceneObject>, 4> phases = {Phase0Models, Phase1Models, Phase2Models, Phase3Models};
     if (pieces < 0 || pieces >= std::ssize(phases))
         return Log::Warning("Invalid number of scalemodel pieces have been added in the main hall.");

@@ -11,9 +11,9 @@ namespace game {
 
 namespace {
 
-constexpr float kSoundFadeTime = 1;
-constexpr float kShakeIntensity = 0.05f;
-constexpr float kSecondsPerPhase = 3;
+constexpr float kGrowthSoundFade = 1;
+constexpr float kGrowthShake = 0.05f;
+constexpr float kGrowthSecondsPerPhase = 3;
 
 }  // namespace
 
@@ -30,11 +30,11 @@ void OvergrownTreeAnimatorItem::Describe(Type<OvergrownTreeAnimatorItem>& type) 
 
 void OvergrownTreeAnimatorItem::OnEnable() {
     Item::OnEnable();
-    if (CurrentSave().apartments.ScaleModelPiecesAdded > 0) ShowCorrectRoots();
+    if (ApartmentsSave().ScaleModelPiecesAdded > 0) ShowCorrectRoots();
 }
 
 void OvergrownTreeAnimatorItem::ShowCorrectRoots() {
-    const int pieces = CurrentSave().apartments.ScaleModelPiecesAdded;
+    const int pieces = ApartmentsSave().ScaleModelPiecesAdded;
     const std::string trigger = "AlreadyCompleted" + std::to_string(pieces);
     for (const auto& animator : Animators) {
         if (animator) animator->SetTrigger(trigger);
@@ -43,7 +43,7 @@ void OvergrownTreeAnimatorItem::ShowCorrectRoots() {
 }
 
 void OvergrownTreeAnimatorItem::Grow() {
-    const int pieces = CurrentSave().apartments.ScaleModelPiecesAdded;
+    const int pieces = ApartmentsSave().ScaleModelPiecesAdded;
     if (pieces <= 0) return;
     for (const auto& animator : Animators) {
         if (!animator) continue;
@@ -57,12 +57,12 @@ void OvergrownTreeAnimatorItem::Grow() {
 Routine OvergrownTreeAnimatorItem::HandleShakeAndCutscene(int phases) {
     AudioManager& audio = *AudioManager::Instance();
     UtilityManager& utility = *UtilityManager::Instance();
-    if (!GrowingAudio.empty()) audio.StartLoopingSFX(GrowingAudio, kSoundFadeTime);
+    if (!GrowingAudio.empty()) audio.StartLoopingSFX(GrowingAudio, kGrowthSoundFade);
     UIManager::Instance()->StartCutscene();
-    utility.ScreenShake->StartShaking(kShakeIntensity, 0);
-    co_await WaitSeconds(kSecondsPerPhase * static_cast<float>(phases));
+    utility.ScreenShake->StartShaking(kGrowthShake, 0);
+    co_await WaitSeconds(kGrowthSecondsPerPhase * static_cast<float>(phases));
 
-    if (!GrowingAudio.empty()) audio.StopLoopingSFX(GrowingAudio, kSoundFadeTime);
+    if (!GrowingAudio.empty()) audio.StopLoopingSFX(GrowingAudio, kGrowthSoundFade);
     UIManager::Instance()->StopCutscene(/*updateOrientation=*/false);
     utility.ScreenShake->StopShaking();
     utility.MarkAnimationAsInactive(_animationId);

@@ -15,16 +15,16 @@ void ShiftedLaundryTile::Describe(Type<ShiftedLaundryTile>& type) {
 
 void ShiftedLaundryTile::ReadyBeforeArrival() {
     Tile::ReadyBeforeArrival();
-    if (CurrentSave().apartments.IsWashingMachineRunning) Loops::Start(WashingMachineNoise);
+    if (ApartmentsSave().IsWashingMachineRunning) Loops::Start(WashingMachineNoise);
 }
 
 void ShiftedLaundryTile::ReadyBeforeDeparture() {
     Tile::ReadyBeforeDeparture();
-    if (CurrentSave().apartments.IsWashingMachineRunning) Loops::Stop(WashingMachineNoise);
+    if (ApartmentsSave().IsWashingMachineRunning) Loops::Stop(WashingMachineNoise);
 }
 
 void ShiftedLaundryTile::TurnOffWashingSound() {
-    CurrentSave().apartments.IsWashingMachineRunning = false;
+    ApartmentsSave().IsWashingMachineRunning = false;
     Loops::Stop(WashingMachineNoise);
 }
 
