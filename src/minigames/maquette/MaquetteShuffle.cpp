@@ -1,0 +1,70 @@
+#include "minigames/maquette/MaquetteShuffle.h"
+
+#include "core/UtilityManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/save/CurrentSave.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "minigames/maquette/MaquetteSignNumber.h"
+#include "minigames/shared/PuzzleCamera.h"
+#include "minigames/shared/Rewards.h"
+#include "world/tiles/Tile.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kCursorReach = 200;
+
+}  // namespace
+
+REGISTER_COMPONENT(MaquetteShuffle);
+
+void MaquetteShuffle::Describe(Type<MaquetteShuffle>& type) {
+    type.Base<FadeInMinigame>()
+        .Field("Manipulator", &MaquetteShuffle::Manipulator, Check::Required)
+        .Field("MinigameCamera", &MaquetteShuffle::MinigameCamera, Check::Required)
+        .Field("PositionOnSignRaise", &MaquetteShuffle::PositionOnSignRaise)
+        .Field("RotationOnSignRaise", &MaquetteShuffle::RotationOnSignRaise)
+        .Field("CameraSizeOnSign", &MaquetteShuffle::CameraSizeOnSign)
+        .Field("NumberPads", &MaquetteShuffle::NumberPads, Check::Required);
+}
+
+void MaquetteShuffle::StartTweenToSign(float time, float delay) {
+    Tween::RotateLocal(Manipulator, RotationOnSignRaise, time).Delay(delay).Ease(Ease::InOutQuad);
+    Tween::MoveLocal(Manipulator, PositionOnSignRaise, time).Delay(delay).Ease(Ease::InOutQuad);
+    Camera& camera = *MinigameCamera;
+    Tween::Value(MinigameCamera->Object(), camera.orthographicSize, CameraSizeOnSign, time,
+                 [&camera](float size) { camera.orthographicSize = size; })
+        .Delay(delay)
+        .Ease(Ease::InOutQuad);
+}
+
+void MaquetteShuffle::CheckSignCombination() {
+    SaveDataApartments& save = CurrentSave().apartments;
+    // Once open, the sign is done with: later turns of a wheel must not reward or close it again.
+    if (save.SolvedSignCode) return;
+    for (const auto& pad : NumberPads) {
+        if (pad->CurrentNumber() != pad->CorrectNumber) return;
+    }
+    save.SolvedSignCode = true;
+    AudioManager::Instance()->PlayRewardSound();
+    Rewards::CheckClues(save.HasOpenedDoorKnob && save.HasSeenCableOnBed && save.HasTornPainting);
+    Close();
+}
+
+void MaquetteShuffle::CloseComplete() {
+    FadeInMinigame::CloseComplete();
+    if (!CurrentSave().apartments.SolvedSignCode) return;
+    // The tile that shows the model in the world takes it from here.
+    const Ref<Tile> tile = UtilityManager::Instance()->GetCurrentTile();
+    if (!tile || !tile->Info().IsA("MaquetteTile")) return;
+    if (const MethodInfo* update = tile->Info().FindMethod("UpdateMaquettePreview")) update->Call(tile->Address());
+}
+
+CursorType MaquetteShuffle::GetCursorType() {
+    const Ref<SceneObject> hit = PickUnderPointer(*MinigameCamera, kCursorReach);
+    return hit && hit->Get<MaquetteSignNumber>() ? CursorType::Inspect : CursorType::Default;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "minigames/FadeInMinigame.h"
+#include "minigames/shared/DragRotation.h"
+
+namespace game {
+
+class TreehouseMaquettePiece;
+
+/// Dad's scale model of the treehouse, from the hall. Opened plainly it is only turned and looked at; opened with the
+/// pieces just dropped on it, it turns to each in turn, sets it in place and closes by itself.
+///
+/// The hall's model opens it through OpenWithPiece, and hears of the pieces once it has closed: CloseComplete calls
+/// the parent item's `AddScaleModelPiece`, described as a method that takes the list of ids.
+class TreehouseMaquette : public FadeInMinigame {
+public:
+    static void Describe(Type<TreehouseMaquette>& type);
+
+    void Update() override;
+    void OnFaderComplete() override;
+    /// Leaving early drops the close that a piece has asked for.
+    void ForceClose() override;
+    void CloseComplete() override;
+
+    /// Empty to look at the model; otherwise the inventory ids of the pieces just added.
+    void OpenWithPiece(const std::vector<int>& itemIds);
+
+    bool IsTweening() const { return _isTweening; }
+    const std::vector<int>& AddedPieces() const { return _addedPieces; }
+
+    /// It turns about its own y axis.
+    Ref<SceneObject> TreehouseTransform;
+    std::vector<Ref<TreehouseMaquettePiece>> Pieces;
+    DragRotation rotation{DragRotation::Axis::Y};
+    /// Degrees a second, as it turns to a new piece.
+    float TweenRotationSpeed = 90;
+
+private:
+    void TurnToPiece(TreehouseMaquettePiece& piece);
+
+    bool _isTweening = false;
+    std::vector<int> _addedPieces;
+};
+
+}  // namespace game
