@@ -19,6 +19,11 @@ void TreehouseMaquette::Describe(Type<TreehouseMaquette>& type) {
         .Method("OpenWithPiece", &TreehouseMaquette::OpenWithPiece);
 }
 
+TreehouseMaquette::TreehouseMaquette() {
+    rotation.RotationSpeed = 650;
+    rotation.RotationFrictionRate = 0.1f;
+}
+
 void TreehouseMaquette::OpenWithPiece(const std::vector<int>& itemIds) {
     FadeInMinigame::Open();
     if (!itemIds.empty()) _addedPieces = itemIds;
@@ -66,13 +71,13 @@ void TreehouseMaquette::ForceClose() {
 
 void TreehouseMaquette::CloseComplete() {
     FadeInMinigame::CloseComplete();
-    if (_addedPieces.empty()) return;
+    const std::vector<int> added = std::exchange(_addedPieces, {});
+    if (added.empty() || !parentItem) return;
     const TypeInfo& parent = parentItem->Info();
     const MethodInfo* addPieces = parent.FindMethod("AddScaleModelPiece", /*withArgument=*/true);
     if (parent.IsA("HallwayScaleModelItem") && addPieces && addPieces->argument == &ValueTypeOf<std::vector<int>>()) {
-        addPieces->Call(parentItem->Address(), &_addedPieces);
+        addPieces->Call(parentItem->Address(), &added);
     }
-    _addedPieces.clear();
 }
 
 }  // namespace game

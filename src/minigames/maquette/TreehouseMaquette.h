@@ -16,6 +16,8 @@ class TreehouseMaquette : public FadeInMinigame {
 public:
     static void Describe(Type<TreehouseMaquette>& type);
 
+    TreehouseMaquette();
+
     void Update() override;
     void OnFaderComplete() override;
     /// Leaving early drops the close that a piece has asked for.

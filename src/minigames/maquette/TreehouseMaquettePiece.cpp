@@ -2,7 +2,6 @@
 
 #include "core/save/CurrentSave.h"
 #include "engine/animation/Animator.h"
-#include "foundation/pools/SingleObjectByIntPool.h"
 #include "items/inventory/InventoryItem.h"
 #include "minigames/maquette/TreehouseMaquette.h"
 #include "world/InteractionManager.h"
@@ -18,6 +17,7 @@ void TreehouseMaquettePiece::Describe(Type<TreehouseMaquettePiece>& type) {
     type.Base<Component>()
         .Field("Minigame", &TreehouseMaquettePiece::Minigame, Check::Required)
         .Field("InventoryItemId", &TreehouseMaquettePiece::InventoryItemId)
+        .Field("LinkedInventoryItem", &TreehouseMaquettePiece::LinkedInventoryItem)
         .Field("PreferedAngle", &TreehouseMaquettePiece::PreferedAngle)
         .Method("AddToMaquette", &TreehouseMaquettePiece::AddToMaquette)
         .Method("CloseMinigame", &TreehouseMaquettePiece::CloseMinigame);
@@ -25,10 +25,10 @@ void TreehouseMaquettePiece::Describe(Type<TreehouseMaquettePiece>& type) {
 
 void TreehouseMaquettePiece::OnCreate() {
     _animator = &Object().Require<Animator>();
-    if (!LinkedInventoryItem) {
-        LinkedInventoryItem =
-            SingleObjectByIntPool::Instance()->GetObjectById<InventoryItem>(kIconPool, InventoryItemId);
-    }
+}
+
+int TreehouseMaquettePiece::RefId() const {
+    return LinkedInventoryItem ? LinkedInventoryItem->refId : InventoryItemId;
 }
 
 bool TreehouseMaquettePiece::IsSavedAsAdded() const {

@@ -29,14 +29,13 @@ public:
     void CloseMinigame();
     void CancelPendingClose();
     bool IsThis(int refId) const { return refId == RefId(); }
-    int RefId() const { return InventoryItemId; }
+    int RefId() const;
     bool IsSavedAsAdded() const;
 
     Ref<TreehouseMaquette> Minigame;
-    /// The piece's inventory id, by which its icon is found.
-    int InventoryItemId = 0;
-    /// Its icon, once one is defined.
+    /// Its icon, whose id is the piece's; without one, the id is given here.
     Ref<InventoryItem> LinkedInventoryItem;
+    int InventoryItemId = 0;
     /// The model's angle about y, in the world, at which this piece faces the player.
     float PreferedAngle = 90;
 
