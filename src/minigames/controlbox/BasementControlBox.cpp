@@ -42,6 +42,7 @@ void BasementControlBox::Describe(Type<BasementControlBox>& type) {
         .Field("LitBackgroundColor", &BasementControlBox::LitBackgroundColor)
         .Field("TextRef", &BasementControlBox::TextRef, Check::TextKey)
         .Field("ClickablesUnderCursor", &BasementControlBox::ClickablesUnderCursor)
+        .Field("placement", &BasementControlBox::placement)
         .Method("UpdateLights", &BasementControlBox::UpdateLights)
         .Method("CloseAfterComplete", &BasementControlBox::CloseAfterComplete)
         .Method("OnTileMonologueClose", &BasementControlBox::OnTileMonologueClose);

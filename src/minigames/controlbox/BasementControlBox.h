@@ -3,6 +3,7 @@
 #include <array>
 
 #include "minigames/NarratedMinigame.h"
+#include "minigames/shared/PuzzleCamera.h"
 
 namespace engine {
 class Drawable;
@@ -29,6 +30,7 @@ public:
     static void Describe(Type<BasementControlBox>& type);
 
     void Validate(AssetReport& report) const override;
+    void OnStart() override { placement.ApplyTo(*frontCamera); }
     void Open() override;
     void OnFaderComplete() override;
     CursorType GetCursorType() override {
@@ -54,6 +56,7 @@ public:
     Color LitBackgroundColor;
     std::string TextRef = "APP_Basement_2B_trapdoor.Control case door";
     int ClickablesUnderCursor = 0;
+    CameraPlacement placement;
 
 protected:
     void SetInputBlocked(bool blocked) override { _isInteractable = !blocked; }

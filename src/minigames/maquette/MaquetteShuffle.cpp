@@ -27,7 +27,13 @@ void MaquetteShuffle::Describe(Type<MaquetteShuffle>& type) {
         .Field("PositionOnSignRaise", &MaquetteShuffle::PositionOnSignRaise)
         .Field("RotationOnSignRaise", &MaquetteShuffle::RotationOnSignRaise)
         .Field("CameraSizeOnSign", &MaquetteShuffle::CameraSizeOnSign)
-        .Field("NumberPads", &MaquetteShuffle::NumberPads, Check::Required);
+        .Field("NumberPads", &MaquetteShuffle::NumberPads, Check::Required)
+        .Field("placement", &MaquetteShuffle::placement);
+}
+
+void MaquetteShuffle::OnStart() {
+    placement.ApplyTo(*MinigameCamera);
+    StartTweenToSign(kRaiseTime, kRaiseDelay);
 }
 
 void MaquetteShuffle::StartTweenToSign(float time, float delay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/FadeInMinigame.h"
+#include "minigames/shared/PuzzleCamera.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ class MaquetteShuffle : public FadeInMinigame {
 public:
     static void Describe(Type<MaquetteShuffle>& type);
 
-    void OnStart() override { StartTweenToSign(kRaiseTime, kRaiseDelay); }
+    void OnStart() override;
     void CloseComplete() override;
     CursorType GetCursorType() override;
 
@@ -27,6 +28,8 @@ public:
     Vec3 RotationOnSignRaise{0};
     float CameraSizeOnSign = 2.4f;
     std::vector<Ref<MaquetteSignNumber>> NumberPads;
+    /// Where it starts, before it closes in.
+    CameraPlacement placement;
 
 private:
     static constexpr float kRaiseTime = 2;

@@ -16,6 +16,7 @@ void TreehouseMaquette::Describe(Type<TreehouseMaquette>& type) {
         .Field("Pieces", &TreehouseMaquette::Pieces, Check::Required)
         .Field("rotation", &TreehouseMaquette::rotation)
         .Field("TweenRotationSpeed", &TreehouseMaquette::TweenRotationSpeed)
+        .Field("placement", &TreehouseMaquette::placement)
         .Method("OpenWithPiece", &TreehouseMaquette::OpenWithPiece);
 }
 

@@ -2,6 +2,7 @@
 
 #include "minigames/FadeInMinigame.h"
 #include "minigames/shared/DragRotation.h"
+#include "minigames/shared/PuzzleCamera.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ public:
 
     TreehouseMaquette();
 
+    void OnStart() override { placement.ApplyTo(*frontCamera); }
     void Update() override;
     void OnFaderComplete() override;
     /// Leaving early drops the close that a piece has asked for.
@@ -36,6 +38,7 @@ public:
     DragRotation rotation{DragRotation::Axis::Y};
     /// Degrees a second, as it turns to a new piece.
     float TweenRotationSpeed = 90;
+    CameraPlacement placement;
 
 private:
     void TurnToPiece(TreehouseMaquettePiece& piece);

@@ -56,6 +56,7 @@ void ToyBlock::Describe(Type<ToyBlock>& type) {
         .Field("IntroTextRef", &ToyBlock::IntroTextRef, Check::TextKey)
         .Field("PegMoveSFX", &ToyBlock::PegMoveSFX, Check::AudioEvent)
         .Field("SideMoveSFX", &ToyBlock::SideMoveSFX, Check::AudioEvent)
+        .Field("placement", &ToyBlock::placement)
         .Method("StartCompartinentAnimation", &ToyBlock::StartCompartinentAnimation)
         .Method("OnTileMonologueClose", &ToyBlock::OnTileMonologueClose);
 }
@@ -66,6 +67,7 @@ void ToyBlock::OnEnable() {
 }
 
 void ToyBlock::OnStart() {
+    placement.ApplyTo(*frontCamera);
     for (const auto& container : LineContainers) {
         for (const auto& child : container->Children()) _lines.push_back(&child->Require<ToyBlockLine>());
     }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "minigames/NarratedMinigame.h"
+#include "minigames/shared/PuzzleCamera.h"
 #include "minigames/shared/TouchReader.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ public:
     std::string IntroTextRef;
     std::string PegMoveSFX;
     std::string SideMoveSFX;
+    CameraPlacement placement;
 
 protected:
     void SetInputBlocked(bool blocked) override { _isTweening = blocked || _isOpeningCompartment; }
