@@ -1,0 +1,30 @@
+#include "content/apartments/MicrowaveItem.h"
+
+#include "content/apartments/ViewerPeek.h"
+#include "foundation/pools/SingleObjectByIntPool.h"
+#include "items/closeups/LayoutItem.h"
+#include "items/inventory/Inventory.h"
+#include "items/viewer/ObjectViewer.h"
+#include "ui/UIManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(MicrowaveItem);
+
+void MicrowaveItem::Describe(Type<MicrowaveItem>& type) {
+    type.Base<Item>()
+        .Field("HeatedMealRefId", &MicrowaveItem::HeatedMealRefId)
+        .Method("GiveWoodenModel", &MicrowaveItem::GiveWoodenModel);
+}
+
+void MicrowaveItem::GiveWoodenModel() {
+    UIManager& ui = *UIManager::Instance();
+    ui.inventory->Add(HeatedMealRefId, /*itemToZoomOnDragId=*/-1, /*doSave=*/true);
+    const auto model = SingleObjectByIntPool::Instance()->GetObjectById<LayoutItem>(kViewerPool, HeatedMealRefId);
+    if (!model) return;
+    ui.objectViewer->AddObject(model);
+    PeekInventoryWhenViewerHides(*this);
+    ui.objectViewer->Show();
+}
+
+}  // namespace game
