@@ -17,7 +17,7 @@ protected:
     /// The box hangs in a tile of its own, lit or not.
     static void StartLit(bool isLit) {
         StartWith("[{use: items/puzzle, with: {id: 90101, minigame: 9, after: ControlBox.card}, model: {box: 1}}]");
-        CurrentSave().apartments.IsBasementLightOn = isLit;
+        ApartmentsSave().IsBasementLightOn = isLit;
     }
     static BasementControlBox& Box() { return *Registry().Current.As<BasementControlBox>(); }
     static void OpenBox() {
@@ -72,7 +72,7 @@ TEST_F(ControlBoxTest, TheRightRowPowersTheLiftAndCloses) {
     OpenBox();
     EXPECT_FALSE(Monologue().isShowing) << "nothing to say in the light";
     PullAll(kAnswer);
-    EXPECT_TRUE(CurrentSave().apartments.SolvedBasementPuzzle);
+    EXPECT_TRUE(ApartmentsSave().SolvedBasementPuzzle);
     StepSeconds(2);
     EXPECT_EQ(ItemById(90101).State(), Condition::SUCCESS);
     EXPECT_FALSE(Registry().MinigameOpened);
@@ -104,7 +104,7 @@ TEST_F(ControlBoxTest, InTheDarkItIsGreyTalksAtEachOpeningAndStillSolvesForAnAch
 
 TEST_F(ControlBoxTest, ABoxLeftBetweenItsSolvingAndItsCloseFinishesAtTheNextOpening) {
     StartLit(true);
-    CurrentSave().apartments.SolvedBasementPuzzle = true;
+    ApartmentsSave().SolvedBasementPuzzle = true;
     OpenBox();
     StepSeconds(2);
     EXPECT_EQ(ItemById(90101).State(), Condition::SUCCESS);

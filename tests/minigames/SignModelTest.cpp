@@ -9,7 +9,6 @@ namespace {
 
 class SignModelTest : public MinigameSceneTest {
 protected:
-    static SaveDataApartments& Apartments() { return CurrentSave().apartments; }
     static MaquetteShuffle& Sign() { return *Registry().Current.As<MaquetteShuffle>(); }
     static MaquetteShuffle& OpenSign() {
         Registry().Open(kSignModel, {});
@@ -62,7 +61,7 @@ TEST_F(SignModelTest, WheelsStepBothWaysRoundAndKeepTheirDigitsInTheSave) {
     EXPECT_EQ(Shown(), "9100") << "0 goes down to 9";
     Roll(0);
     EXPECT_EQ(Shown(), "0100") << "and 9 up to 0";
-    EXPECT_EQ(Apartments().EnteredSignCodeNumbers, (std::vector<int>{0, 1, 0, 0}));
+    EXPECT_EQ(ApartmentsSave().EnteredSignCodeNumbers, (std::vector<int>{0, 1, 0, 0}));
 
     Restart();
     OpenSign();
@@ -71,12 +70,12 @@ TEST_F(SignModelTest, WheelsStepBothWaysRoundAndKeepTheirDigitsInTheSave) {
 
 TEST_F(SignModelTest, ARightCodeFromTheSaveWaitsForATurn) {
     Start();
-    Apartments().EnteredSignCodeNumbers = {0, 5, 1, 9};
+    ApartmentsSave().EnteredSignCodeNumbers = {0, 5, 1, 9};
     OpenSign();
     EXPECT_EQ(Shown(), "0519");
-    EXPECT_FALSE(Apartments().SolvedSignCode);
+    EXPECT_FALSE(ApartmentsSave().SolvedSignCode);
     Roll(3);
-    EXPECT_TRUE(Apartments().SolvedSignCode);
+    EXPECT_TRUE(ApartmentsSave().SolvedSignCode);
     StepSeconds(1);
     EXPECT_FALSE(Registry().MinigameOpened);
     EXPECT_TRUE(IsEarned("by-heart")) << "none of the attic's clues was found";
@@ -84,16 +83,16 @@ TEST_F(SignModelTest, ARightCodeFromTheSaveWaitsForATurn) {
 
 TEST_F(SignModelTest, OnceSolvedItsWheelsStayPut) {
     Start();
-    Apartments().HasOpenedDoorKnob = Apartments().HasSeenCableOnBed = Apartments().HasTornPainting = true;
-    Apartments().EnteredSignCodeNumbers = {0, 5, 0, 0};
+    ApartmentsSave().HasOpenedDoorKnob = ApartmentsSave().HasSeenCableOnBed = ApartmentsSave().HasTornPainting = true;
+    ApartmentsSave().EnteredSignCodeNumbers = {0, 5, 0, 0};
     OpenSign();
     Roll(2);
-    ASSERT_TRUE(Apartments().SolvedSignCode);
+    ASSERT_TRUE(ApartmentsSave().SolvedSignCode);
     EXPECT_FALSE(IsEarned("by-heart"));
     StepSeconds(1);
     OpenSign();
     Roll(2);
-    EXPECT_EQ(Apartments().EnteredSignCodeNumbers, (std::vector<int>{0, 5, 1, 0}));
+    EXPECT_EQ(ApartmentsSave().EnteredSignCodeNumbers, (std::vector<int>{0, 5, 1, 0}));
     EXPECT_TRUE(Registry().MinigameActive) << "nor does it close again";
 }
 

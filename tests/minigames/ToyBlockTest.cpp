@@ -17,7 +17,6 @@ const char* const kFigures[ToyBlock::kSides] = {"LUUDDRRUU", "UULRR", "RRULLURR"
 
 class ToyBlockTest : public MinigameSceneTest {
 protected:
-    static SaveDataApartments& Apartments() { return CurrentSave().apartments; }
     static ToyBlock& Block() { return *Registry().Current.As<ToyBlock>(); }
     static ToyBlockPeg& PegOf(int side) { return *Block().Pegs.at(side); }
     static std::string PointOf(int side) { return PegOf(side).CurrentPegPoint->Object().Name(); }
@@ -72,7 +71,7 @@ TEST_F(ToyBlockTest, ASideLocksOnItsFigureAloneAndStaysLocked) {
     EXPECT_EQ(PointOf(0), "P0_21");
     Walk(0, kFigures[0]);
     EXPECT_TRUE(Block().IsLocked(0));
-    EXPECT_TRUE(Apartments().CompletedToyBlockSides.at(0));
+    EXPECT_TRUE(ApartmentsSave().CompletedToyBlockSides.at(0));
     const Vec3 panel = Block().ToyBlockSides.at(0)->LocalPosition();
     EXPECT_LT(panel.z, -0.01f) << "the panel slides out of the front";
 
@@ -128,7 +127,7 @@ TEST_F(ToyBlockTest, AllFourSidesOpenTheCompartmentOnTheNote) {
     Start();
     OpenBlock();
     for (int side = 0; side < ToyBlock::kSides; ++side) Walk(side, kFigures[side]);
-    EXPECT_TRUE(Apartments().CompletedToyBlock);
+    EXPECT_TRUE(ApartmentsSave().CompletedToyBlock);
     EXPECT_TRUE(IsEarned("by-heart")) << "no clue block was seen";
     StepSeconds(2.5f);
     const Ref<SceneObject> note = Block().DezuzasHint;
@@ -137,7 +136,7 @@ TEST_F(ToyBlockTest, AllFourSidesOpenTheCompartmentOnTheNote) {
     Tap(OnScreen(*note));
     StepSeconds(2);
     EXPECT_TRUE(UIManager::Instance()->inventory->IsInInventory(52811));
-    EXPECT_TRUE(Apartments().HasTakenToyBlockNote);
+    EXPECT_TRUE(ApartmentsSave().HasTakenToyBlockNote);
     EXPECT_FALSE(Registry().MinigameOpened);
     UIManager::Instance()->objectViewer->Hide();
     StepSeconds(1);
@@ -149,19 +148,19 @@ TEST_F(ToyBlockTest, AllFourSidesOpenTheCompartmentOnTheNote) {
 
 TEST_F(ToyBlockTest, SeenCluesEarnNothing) {
     Start();
-    Apartments().HasSeenToyBlocks = {true, true, true};
+    ApartmentsSave().HasSeenToyBlocks = {true, true, true};
     OpenBlock();
     for (int side = 0; side < ToyBlock::kSides; ++side) Walk(side, kFigures[side]);
-    EXPECT_TRUE(Apartments().CompletedToyBlock);
+    EXPECT_TRUE(ApartmentsSave().CompletedToyBlock);
     EXPECT_FALSE(IsEarned("by-heart"));
 }
 
 TEST_F(ToyBlockTest, AGameThatEndedAfterTheFourthSideOpensTheBlock) {
     Start();
-    Apartments().CompletedToyBlockSides = {true, true, true, true};
+    ApartmentsSave().CompletedToyBlockSides = {true, true, true, true};
     Open<ToyBlock>(kToyBlock);
     StepSeconds(2.5f);
-    EXPECT_TRUE(Apartments().CompletedToyBlock);
+    EXPECT_TRUE(ApartmentsSave().CompletedToyBlock);
     EXPECT_TRUE(Block().DezuzasHint->IsActive());
     EXPECT_TRUE(Block().closeButton->isShowing);
 }

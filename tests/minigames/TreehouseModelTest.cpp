@@ -28,7 +28,7 @@ protected:
     }
 
     static void MarkAdded(int id) {
-        for (auto& piece : CurrentSave().apartments.TreehousePieces) {
+        for (auto& piece : ApartmentsSave().TreehousePieces) {
             if (piece.InventoryItemId == id) piece.IsAdded = true;
         }
     }

@@ -16,10 +16,6 @@ constexpr float kCloseDelay = 0.5f;
 constexpr float kGlowAlpha = 0.2f;
 const Color kGrey(0.5f, 0.5f, 0.5f, 1);
 
-SaveDataApartments& Apartments() {
-    return CurrentSave().apartments;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(BasementControlBox);
@@ -61,7 +57,7 @@ void BasementControlBox::Open() {
     _lightColorIndexes = {};
     DarkenLamps();
 
-    const bool isLit = Apartments().IsBasementLightOn;
+    const bool isLit = ApartmentsSave().IsBasementLightOn;
     const auto swatch = SwatchGrayscaled->OwnMaterial();
     swatch->SetColor(isLit ? Color::White() : kGrey);
     swatch->SetFloat("_Grayness", isLit ? 0 : 1);
@@ -72,11 +68,11 @@ void BasementControlBox::Open() {
 }
 
 void BasementControlBox::OnFaderComplete() {
-    const bool isLit = Apartments().IsBasementLightOn;
+    const bool isLit = ApartmentsSave().IsBasementLightOn;
     if (isLit) SetPostProcessing(true);
     DrawBalloonsInFront();
     Reveal();
-    if (Apartments().SolvedBasementPuzzle && parentItem && parentItem->State() != Condition::SUCCESS) {
+    if (ApartmentsSave().SolvedBasementPuzzle && parentItem && parentItem->State() != Condition::SUCCESS) {
         // Left in the moment between the solving and its close: the box finishes what it began.
         AllowClosing();
         Delay(kCloseDelay, Bind(this, &BasementControlBox::CloseAfterComplete));
@@ -88,7 +84,7 @@ void BasementControlBox::OnFaderComplete() {
 }
 
 void BasementControlBox::UpdateLights(int colorIndex) {
-    if (!_isInteractable || Apartments().SolvedBasementPuzzle) return;
+    if (!_isInteractable || ApartmentsSave().SolvedBasementPuzzle) return;
     if (colorIndex < 0 || colorIndex >= std::ssize(PossibleColors))
         return Log::Error("No lever has colour {}", colorIndex);
     if (_currentLightIndex >= std::ssize(Lights)) ResetLights();
@@ -97,10 +93,10 @@ void BasementControlBox::UpdateLights(int colorIndex) {
     Light(Lights.at(_currentLightIndex), PossibleColors.at(colorIndex));
     if (++_currentLightIndex != std::ssize(Lights) || !IsCorrectAnswer()) return;
 
-    Apartments().SolvedBasementPuzzle = true;
+    ApartmentsSave().SolvedBasementPuzzle = true;
     AudioManager::Instance()->PlayRewardSound();
     Delay(kCloseDelay, Bind(this, &BasementControlBox::CloseAfterComplete));
-    Rewards::CheckClues(Apartments().IsBasementLightOn);
+    Rewards::CheckClues(ApartmentsSave().IsBasementLightOn);
 }
 
 void BasementControlBox::ResetLights() {

@@ -1,5 +1,6 @@
 #include "minigames/maquette/MaquetteShuffle.h"
 
+#include "content/apartments/MaquetteTile.h"
 #include "core/UtilityManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/save/CurrentSave.h"
@@ -8,7 +9,6 @@
 #include "minigames/maquette/MaquetteSignNumber.h"
 #include "minigames/shared/PuzzleCamera.h"
 #include "minigames/shared/Rewards.h"
-#include "world/tiles/Tile.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void MaquetteShuffle::StartTweenToSign(float time, float delay) {
 }
 
 void MaquetteShuffle::CheckSignCombination() {
-    SaveDataApartments& save = CurrentSave().apartments;
+    SaveDataApartments& save = ApartmentsSave();
     // Once open, the sign is done with: later turns of a wheel must not reward or close it again.
     if (save.SolvedSignCode) return;
     for (const auto& pad : NumberPads) {
@@ -61,11 +61,10 @@ void MaquetteShuffle::CheckSignCombination() {
 
 void MaquetteShuffle::CloseComplete() {
     FadeInMinigame::CloseComplete();
-    if (!CurrentSave().apartments.SolvedSignCode) return;
+    if (!ApartmentsSave().SolvedSignCode) return;
     // The tile that shows the model in the world takes it from here.
-    const Ref<Tile> tile = UtilityManager::Instance()->GetCurrentTile();
-    if (!tile || !tile->Info().IsA("MaquetteTile")) return;
-    if (const MethodInfo* update = tile->Info().FindMethod("UpdateMaquettePreview")) update->Call(tile->Address());
+    if (const auto tile = UtilityManager::Instance()->GetCurrentTile().As<MaquetteTile>())
+        tile->UpdateMaquettePreview();
 }
 
 CursorType MaquetteShuffle::GetCursorType() {

@@ -34,11 +34,11 @@ void MaquetteSignNumber::OnCreate() {
 }
 
 void MaquetteSignNumber::OnStart() {
-    ChangeNumber(CurrentSave().apartments.EnteredSignCodeNumbers.at(Index), /*checkCombo=*/false);
+    ChangeNumber(ApartmentsSave().EnteredSignCodeNumbers.at(Index), /*checkCombo=*/false);
 }
 
 void MaquetteSignNumber::HandleStartDrag() {
-    if (CurrentSave().apartments.SolvedSignCode) return;
+    if (ApartmentsSave().SolvedSignCode) return;
     _startPos = Input::MousePosition();
     _isDragging = true;
 }
@@ -52,7 +52,7 @@ void MaquetteSignNumber::HandleStopDrag() {
 
 void MaquetteSignNumber::ChangeNumber(int newNumber, bool checkCombo) {
     _currentNumber = newNumber;
-    CurrentSave().apartments.EnteredSignCodeNumbers.at(Index) = newNumber;
+    ApartmentsSave().EnteredSignCodeNumbers.at(Index) = newNumber;
     Tween::Cancel(Object());
     const float angle = std::fmod(static_cast<float>(newNumber) * kDegreesPerDigit, 360.0f) + ZeroRotation;
     Tween::RotateLocal(Object(), Vec3(0, angle, 0), kTurnTime);

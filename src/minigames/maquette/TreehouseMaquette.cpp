@@ -1,6 +1,6 @@
 #include "minigames/maquette/TreehouseMaquette.h"
 
-#include "core/save/CurrentSave.h"
+#include "content/apartments/HallwayScaleModelItem.h"
 #include "engine/tween/Tween.h"
 #include "foundation/helpers/Lists.h"
 #include "items/Item.h"
@@ -73,12 +73,8 @@ void TreehouseMaquette::ForceClose() {
 void TreehouseMaquette::CloseComplete() {
     FadeInMinigame::CloseComplete();
     const std::vector<int> added = std::exchange(_addedPieces, {});
-    if (added.empty() || !parentItem) return;
-    const TypeInfo& parent = parentItem->Info();
-    const MethodInfo* addPieces = parent.FindMethod("AddScaleModelPiece", /*withArgument=*/true);
-    if (parent.IsA("HallwayScaleModelItem") && addPieces && addPieces->argument == &ValueTypeOf<std::vector<int>>()) {
-        addPieces->Call(parentItem->Address(), &added);
-    }
+    if (const auto hall = parentItem.As<HallwayScaleModelItem>(); hall && !added.empty())
+        hall->AddScaleModelPiece(added);
 }
 
 }  // namespace game

@@ -9,10 +9,8 @@ namespace game {
 class TreehouseMaquettePiece;
 
 /// Dad's scale model of the treehouse, from the hall. Opened plainly it is only turned and looked at; opened with the
-/// pieces just dropped on it, it turns to each in turn, sets it in place and closes by itself.
-///
-/// The hall's model opens it through OpenWithPiece, and hears of the pieces once it has closed: CloseComplete calls
-/// the parent item's `AddScaleModelPiece`, described as a method that takes the list of ids.
+/// pieces just dropped on it, it turns to each in turn, sets it in place and closes by itself. Once closed, it hands
+/// those pieces back to the hall's model that opened it.
 class TreehouseMaquette : public FadeInMinigame {
 public:
     static void Describe(Type<TreehouseMaquette>& type);

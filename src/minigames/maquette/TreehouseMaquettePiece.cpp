@@ -32,7 +32,7 @@ int TreehouseMaquettePiece::RefId() const {
 }
 
 bool TreehouseMaquettePiece::IsSavedAsAdded() const {
-    const auto& pieces = CurrentSave().apartments.TreehousePieces;
+    const auto& pieces = ApartmentsSave().TreehousePieces;
     const auto saved = std::ranges::find(pieces, RefId(), &TreehousePieceSaveData::InventoryItemId);
     return saved != pieces.end() && saved->IsAdded;
 }

@@ -27,10 +27,6 @@ Vec3 LockedPanelPosition(int side) {
     return kOutwards.at(side) * kPanelTravel;
 }
 
-SaveDataApartments& Apartments() {
-    return CurrentSave().apartments;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ToyBlock);
@@ -71,7 +67,7 @@ void ToyBlock::OnStart() {
     for (const auto& container : LineContainers) {
         for (const auto& child : container->Children()) _lines.push_back(&child->Require<ToyBlockLine>());
     }
-    const SaveDataApartments& save = Apartments();
+    const SaveDataApartments& save = ApartmentsSave();
     for (int side = 0; side < kSides; ++side) {
         _completedSides.at(side) = false;
         if (!save.CompletedToyBlockSides.at(side)) continue;
@@ -92,7 +88,7 @@ void ToyBlock::OnStart() {
 }
 
 void ToyBlock::OnFaderComplete() {
-    const std::string& intro = Apartments().CompletedToyBlock ? std::string() : IntroTextRef;
+    const std::string& intro = ApartmentsSave().CompletedToyBlock ? std::string() : IntroTextRef;
     RevealWithIntro(intro);
 }
 
@@ -187,7 +183,7 @@ bool ToyBlock::IsSideCompleted(int side) {
         if (line->Side == side && line->IsEnabled() != line->IsOnInAnswer) return false;
     }
     LockSide(side, /*checkAnswer=*/true);
-    Apartments().CompletedToyBlockSides.at(side) = true;
+    ApartmentsSave().CompletedToyBlockSides.at(side) = true;
     _selectedPeg = {};
     return true;
 }
@@ -195,10 +191,10 @@ bool ToyBlock::IsSideCompleted(int side) {
 void ToyBlock::CheckAnswer() {
     if (_isSolved || !std::ranges::all_of(_completedSides, std::identity())) return;
     _isSolved = true;
-    Apartments().CompletedToyBlock = true;
+    ApartmentsSave().CompletedToyBlock = true;
     DezuzasHint->SetActive(true);
     StartCompartinentAnimation();
-    Rewards::CheckClues(std::ranges::all_of(Apartments().HasSeenToyBlocks, std::identity()));
+    Rewards::CheckClues(std::ranges::all_of(ApartmentsSave().HasSeenToyBlocks, std::identity()));
 }
 
 void ToyBlock::ResetBlock() {
@@ -227,7 +223,7 @@ Routine ToyBlock::CompartinentAnimation() {
 }
 
 void ToyBlock::TakeHint() {
-    Apartments().HasTakenToyBlockNote = true;
+    ApartmentsSave().HasTakenToyBlockNote = true;
     Rewards::GiveItem(*DezuzasHint, HintItemId);
     _isTweening = false;
     Rewards::MarkSolved(ToyBlockZoomId);

@@ -13,7 +13,7 @@ void ToyBlockZoomItem::Describe(Type<ToyBlockZoomItem>& type) {
 }
 
 void ToyBlockZoomItem::FlagAsSeen() {
-    std::vector<bool>& seen = CurrentSave().apartments.HasSeenToyBlocks;
+    std::vector<bool>& seen = ApartmentsSave().HasSeenToyBlocks;
     if (ToyblocksIndex >= 0 && ToyblocksIndex < std::ssize(seen)) {
         seen[ToyblocksIndex] = true;
     } else {
