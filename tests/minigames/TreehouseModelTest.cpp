@@ -36,7 +36,7 @@ protected:
 
 TEST_F(TreehouseModelTest, OpenedPlainlyItShowsWhatTheSaveHasAndWaitsToBeClosed) {
     Start();
-    MarkAdded(52904);
+    MarkAdded(50703);
     Registry().Open(kTreehouseModel, {});
     StepSeconds(4);
     EXPECT_EQ(Placed(), "R");
@@ -46,17 +46,17 @@ TEST_F(TreehouseModelTest, OpenedPlainlyItShowsWhatTheSaveHasAndWaitsToBeClosed)
 
 TEST_F(TreehouseModelTest, NewPiecesAreTurnedToAndSetInPlaceAndThenItClosesByItself) {
     Start();
-    MarkAdded(52904);
-    for (const int id : {50703, 50307}) MarkAdded(id);
-    OpenWith({50307, 50703});
+    MarkAdded(50703);
+    for (const int id : {52904, 50307}) MarkAdded(id);
+    OpenWith({50307, 52904});
     StepSeconds(0.5f);
     EXPECT_TRUE(Model().IsTweening()) << "it turns to the pieces";
     EXPECT_FALSE(Model().closeButton->isShowing);
-    EXPECT_EQ(Placed(), "R");
+    EXPECT_EQ(Placed().find('B'), std::string::npos) << "the bucket waits for its turn";
 
     ASSERT_TRUE(StepUntil([] { return !Model().IsTweening(); }));
     StepSeconds(1.5f);
-    EXPECT_EQ(Placed(), "LRS");
+    EXPECT_EQ(Placed(), "RLB");
     EXPECT_TRUE(Registry().MinigameOpened);
     StepSeconds(2);
     EXPECT_FALSE(Registry().MinigameOpened) << "closed 2.5 s after the pieces";
@@ -67,7 +67,7 @@ TEST_F(TreehouseModelTest, LeavingEarlyDropsItsOwnCloseSoThatTheNextOpeningStays
     Start();
     MarkAdded(50307);
     OpenWith({50307});
-    ASSERT_TRUE(StepUntil([] { return !Model().IsTweening() && Placed() == "S"; }));
+    ASSERT_TRUE(StepUntil([] { return !Model().IsTweening() && Placed() == "B"; }));
     Model().BackButtonPressed(/*forceClose=*/true);
     StepSeconds(1);
     ASSERT_FALSE(Registry().MinigameOpened);
@@ -75,7 +75,7 @@ TEST_F(TreehouseModelTest, LeavingEarlyDropsItsOwnCloseSoThatTheNextOpeningStays
     Registry().Open(kTreehouseModel, {});
     StepSeconds(4);
     EXPECT_TRUE(Registry().MinigameActive) << "no close was left pending";
-    EXPECT_EQ(Placed(), "S");
+    EXPECT_EQ(Placed(), "B");
 }
 
 }  // namespace

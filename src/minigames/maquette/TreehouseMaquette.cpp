@@ -31,7 +31,7 @@ void TreehouseMaquette::OpenWithPiece(const std::vector<int>& itemIds) {
 }
 
 void TreehouseMaquette::Update() {
-    if (!_isTweening) rotation.Update(*TreehouseTransform, aspectRatio);
+    if (!IsTweening()) rotation.Update(*TreehouseTransform, aspectRatio);
 }
 
 void TreehouseMaquette::OnFaderComplete() {
@@ -51,7 +51,7 @@ void TreehouseMaquette::OnFaderComplete() {
 }
 
 void TreehouseMaquette::TurnToPiece(TreehouseMaquettePiece& piece) {
-    _isTweening = true;
+    ++_turnsUnderWay;
     const Vec3 facing = TreehouseTransform->Forward();
     const float current = glm::degrees(std::atan2(facing.x, facing.z));
     const float turn = std::remainder(piece.PreferedAngle - current, 360.0f);
@@ -59,13 +59,13 @@ void TreehouseMaquette::TurnToPiece(TreehouseMaquettePiece& piece) {
     Tween::RotateAroundLocal(TreehouseTransform, kUp, turn, std::abs(turn) / TweenRotationSpeed)
         .OnComplete([this, placed] {
             if (placed) placed->AddToMaquette();
-            _isTweening = false;
+            --_turnsUnderWay;
         });
 }
 
 void TreehouseMaquette::ForceClose() {
     Tween::Cancel(TreehouseTransform);
-    _isTweening = false;
+    _turnsUnderWay = 0;
     for (const auto& piece : Pieces) piece->CancelPendingClose();
     Close();
 }

@@ -27,7 +27,7 @@ public:
     /// Empty to look at the model; otherwise the inventory ids of the pieces just added.
     void OpenWithPiece(const std::vector<int>& itemIds);
 
-    bool IsTweening() const { return _isTweening; }
+    bool IsTweening() const { return _turnsUnderWay > 0; }
     const std::vector<int>& AddedPieces() const { return _addedPieces; }
 
     /// It turns about its own y axis.
@@ -41,7 +41,8 @@ public:
 private:
     void TurnToPiece(TreehouseMaquettePiece& piece);
 
-    bool _isTweening = false;
+    /// Input waits until the last of them has ended.
+    int _turnsUnderWay = 0;
     std::vector<int> _addedPieces;
 };
 
