@@ -29,13 +29,13 @@ constexpr const char* kLight = R"(LightsOnProfile: {grain: 0}, LightsOffProfile:
 
 class ApartmentsBasementTest : public ContentTest {
 protected:
-    /// The player stands upstairs on 901; the basement's lift is 923, its boiler room 924, and the laundry 926.
+    /// The player stands upstairs on 901; the basement's lift is 923, its boiler room 924, and the laundry 926. The
+    /// light recolours the game's own basement worlds, whatever these are called.
     static void StartUpstairs(const std::string& boilerRoomItems = "[]") {
         Audio::Define("event:/hum", 1, /*loops=*/true);
         Audio::Define("event:/washing", 1, /*loops=*/true);
-        const std::string basement =
-            "environmentType: ApartmentsBasement\nNeighbouringWorlds: [Annexe, App-basement-laundry]\n";
-        DefineWorld("App-basement-base", basement + "entrances: [923]\ngrid: 923 924",
+        const std::string basement = "environmentType: ApartmentsBasement\nNeighbouringWorlds: [Annexe, Washhouse]\n";
+        DefineWorld("Cellar", basement + "entrances: [923]\ngrid: 923 924",
                     {{923, std::string("BasementElevatorTile: {tileId: 923, ElevatorAnimator: Lift, bigSparks: Big, "
                                        "continuousSparks: Sparks, lightOffDuration: 2, ") +
                                kLight + R"(}
@@ -46,9 +46,9 @@ children:
 )"},
                      {924, std::string("BasementTile: {tileId: 924, MachineAudioPath: \"event:/hum\", ") + kLight +
                                "}\nchildren: " + boilerRoomItems}});
-        DefineWorld("App-basement-laundry", basement + "entrances: [926]\ngrid: '926'",
+        DefineWorld("Washhouse", basement + "entrances: [926]\ngrid: '926'",
                     {{926, R"(ShiftedLaundryTile: {tileId: 926, WashingMachineNoise: "event:/washing"})"}});
-        Start("Tile: {tileId: 901}", "901 902\nNeighbouringWorlds: [App-basement-base]");
+        Start("Tile: {tileId: 901}", "901 902\nNeighbouringWorlds: [Cellar]");
     }
 
     static SaveDataApartments& Flags() { return Save().apartments; }

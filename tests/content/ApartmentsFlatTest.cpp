@@ -47,7 +47,7 @@ Tile: {tileId: 901}
 children:
   - name: Model
     HallwayScaleModelItem: {itemId: 90103, Pieces: [Roof, Ladder, Bucket], InventoryItemIds: [50703, 52904, 50307],
-                            TreeAnimatorItem: item 90104, MaquetteZoomItem: item 90105, MinigameId: 3}
+                            TreeAnimatorItem: item 90104, MaquetteZoomItem: item 90105, MinigameId: 8}
     model: {box: 1}
     modules:
       - ModuleInteraction: {interactionObject: MONOLOGUE}
@@ -67,16 +67,16 @@ children:
 
     static HallwayScaleModelItem& Model() { return The<HallwayScaleModelItem>(); }
 
-    /// As the pointer does it: a piece with uses left stays in the hand, and is dropped on the model.
+    /// As the pointer does it: a piece with uses left stays in the hand, and is dropped on the model. The puzzle sets
+    /// the pieces, closes by itself and hands them to the model.
     static void Drop(int id) {
         auto& dragged = SceneObject::Create("Dragged").Add<InteractableItem>();
         dragged.refId = id;
         const auto taker = Model().CorrectTarget(&dragged, /*fromTile=*/true);
         ASSERT_TRUE(taker);
         taker->DraggedOn(true, &dragged, /*fromTile=*/true);
-        Step();
-        Minigames::Instance()->Current->ForceClose();
-        StepSeconds(2);
+        ASSERT_TRUE(StepUntil([] { return bool(Minigames::Opened()); }, 2));
+        ASSERT_TRUE(StepUntil([] { return !Minigames::Opened(); }, 30));
     }
 
     static std::vector<bool> PiecesShown() {
@@ -95,16 +95,15 @@ TEST_F(HallModelTest, ADropTakesEveryHeldPieceAndCountsEachOnce) {
     EXPECT_EQ(Flags().ScaleModelPiecesAdded, 2) << "the dragged piece was still held, and counts once";
     EXPECT_FALSE(Flags().UnlockedOfficeRevovav);
 
+    EXPECT_THAT(PiecesShown(), ElementsAre(false, true, true));
+    StepSeconds(7);
     Drop(52904);
     EXPECT_EQ(Flags().ScaleModelPiecesAdded, 2) << "a piece already in does not count again";
-
-    Model().AddScaleModelPiece({52904, 50307});
-    EXPECT_THAT(PiecesShown(), ElementsAre(false, true, true));
     EXPECT_FALSE(Flags().UnlockedOfficeRevovav);
 
+    StepSeconds(7);
     Give({50703});
     Drop(50703);
-    Model().AddScaleModelPiece({50703});
     EXPECT_EQ(Flags().ScaleModelPiecesAdded, 3);
     EXPECT_TRUE(Flags().UnlockedOfficeRevovav);
     EXPECT_EQ(ItemById(90105).State(), Condition::SUCCESS);
@@ -120,12 +119,11 @@ TEST_F(HallModelTest, TheTreeGrowsFromAnySideAndLetsTheSaveGoWhenItHasGrown) {
     Give({52904, 50307});
     Drop(52904);
     EXPECT_TRUE(UtilityManager::Instance()->HasActiveAnimations()) << "no saving until the tree has grown";
-    Model().AddScaleModelPiece({52904, 50307});
     EXPECT_TRUE(Ui().cutsceneIsPlaying);
     EXPECT_EQ(The<OvergrownTreeAnimatorItem>().CurrentPhase(), 2);
-    StepSeconds(5.5f);
+    StepSeconds(3);
     EXPECT_TRUE(Ui().cutsceneIsPlaying) << "three seconds for each phase";
-    StepSeconds(1);
+    StepSeconds(3);
     EXPECT_FALSE(Ui().cutsceneIsPlaying);
     EXPECT_FALSE(UtilityManager::Instance()->HasActiveAnimations());
 }

@@ -5,12 +5,14 @@
 #include "core/audio/AudioManager.h"
 #include "core/platform/PlatformManager.h"
 #include "core/save/CurrentSave.h"
+#include "engine/render/Camera.h"  // for the puzzle's header
 #include "engine/render/MeshRenderer.h"
 #include "foundation/helpers/Lists.h"
 #include "items/inventory/Inventory.h"
 #include "items/modules/ModuleInteraction.h"
 #include "items/zoom/PortraitZoomMenu.h"
 #include "minigames/Minigames.h"
+#include "minigames/maquette/TreehouseMaquette.h"
 #include "ui/UIManager.h"
 #include "world/InteractionManager.h"
 
@@ -75,10 +77,14 @@ void HallwayScaleModelItem::RecordAdded(const std::vector<int>& itemIds) {
 
 void HallwayScaleModelItem::OpenMinigame(const std::optional<std::vector<int>>& itemIds) {
     Minigames& minigames = *Minigames::Instance();
-    if (MinigameId < 0 || MinigameId >= std::ssize(minigames.minigames) || !minigames.minigames[MinigameId])
-        return Log::Error("There is no minigame number {}", MinigameId);
-    (void)itemIds;
-    minigames.Open(MinigameId, this);
+    const auto model = MinigameId >= 0 && MinigameId < std::ssize(minigames.minigames)
+                           ? minigames.minigames[MinigameId].As<TreehouseMaquette>()
+                           : nullptr;
+    if (!model) return Log::Error("Minigame {} is not the treehouse model", MinigameId);
+    minigames.Current = model;
+    minigames.MinigameOpened = true;
+    model->parentItem = this;
+    model->OpenWithPiece(itemIds.value_or(std::vector<int>{}));
 }
 
 void HallwayScaleModelItem::AddScaleModelPiece(const std::vector<int>& itemIds) {
