@@ -8,8 +8,8 @@ uniform vec4 _Corner2;
 uniform vec4 _Corner3;
 uniform vec4 _Corner4;
 
-const vec3 kSoaked = vec3(0.25, 0.22, 0.2);
-const vec3 kDamp = vec3(0.46, 0.4, 0.32);
+const vec3 kSoaked = vec3(0.2, 0.17, 0.15);
+const vec3 kDamp = vec3(0.38, 0.32, 0.25);
 
 void main() {
     // Across along the foot; up between the foot and the head at that point, so that a door seen askew still fits.
@@ -20,12 +20,12 @@ void main() {
     vec2 uv = vec2(x, dot(v_world - foot, up) / max(dot(up, up), 1e-5));
 
     float blotches = Noise(uv * vec2(4.0, 3.0) + 3.0) * 0.7 + Noise(uv * 11.0) * 0.3;
-    float depth = 0.55 + (blotches - 0.5) * 0.35 + sin(uv.x * 9.0) * 0.03 - uv.y;
+    float depth = 0.5 + (blotches - 0.5) * 0.25 + sin(uv.x * 9.0) * 0.03 - uv.y;
     float body = smoothstep(0.0, 0.04, depth);
     float rings = (1.0 - smoothstep(0.0, 0.1, abs(fract(depth * 6.0) - 0.5))) * exp(-abs(depth) * 5.0);
     float inside = step(0.0, uv.x) * step(uv.x, 1.0) * step(0.0, uv.y) * step(uv.y, 1.0);
 
     vec3 color = mix(kDamp, kSoaked, smoothstep(0.0, 0.5, depth));
-    float alpha = (body * 0.55 + rings * 0.25) * inside * v_color.a;
+    float alpha = (body * 0.75 + rings * 0.3) * inside * v_color.a;
     fragColor = vec4(color * alpha, alpha);
 }
