@@ -1,6 +1,7 @@
 #include "ContentTest.h"
 #include "content/apartments/BasementElevatorAnimationHelper.h"
 #include "content/apartments/BasementElevatorTile.h"
+#include "content/apartments/BathTubAnimationObject.h"
 #include "content/apartments/BathroomAnimationObject.h"
 #include "content/apartments/LightsOnMachineAnimation.h"
 #include "content/apartments/ShiftedLaundryTile.h"
@@ -227,6 +228,47 @@ TEST_F(ApartmentsBasementTest, TheDarkeningReturnsToTheLightInForceWhenItBegan) 
     dark.AnimationEnd();
     EXPECT_EQ(environment.environmentType, EnvironmentType::Suburbs) << "a second end does nothing";
 }
+
+/// The parameter says whether the tap is the hot one.
+class BathTubTest : public ContentTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(BathTubTest, AHotTapSteamsOnlyOnceTheBoilerBurnsAndTheWaterStopsWithIt) {
+    const bool hot = GetParam();
+    for (const char* path : {"event:/Apartments/Bathroom/Water Running Loop"}) Audio::Define(path, 1, /*loops=*/true);
+    Start(fmt::format(R"(
+Tile: {{tileId: 901}}
+children:
+  - use: items/says
+    with: {{id: 90101, text: Clues.test}}
+    model: {{box: 0.5}}
+    modules: [{{ModuleInteraction: {{condition: SUCCESS, interactionObject: MONOLOGUE}}}}]
+  - name: Taps
+    BathTubAnimationObject: {{SteamParticles: Steam, BoilerItem: item 90101, BoilerCompletedState: SUCCESS, IsHot: {}}}
+    children: [{{name: Steam, ParticleSystem: {{playOnEnable: false}}}}]
+)",
+                      hot));
+    auto& tub = The<BathTubAnimationObject>();
+    const auto steaming = [&] { return tub.SteamParticles->IsPlaying(); };
+    tub.StartSteam();
+    StepSeconds(1);
+    EXPECT_FALSE(steaming());
+    EXPECT_EQ(Looping().size(), hot ? 0u : 1u) << "a cold tap runs at once; a hot one waits for the boiler";
+    tub.StopSteam();
+    StepSeconds(1);
+    EXPECT_THAT(Looping(), IsEmpty());
+
+    ItemById(90101).SetState(Condition::SUCCESS);
+    tub.StartSteam();
+    StepSeconds(1);
+    EXPECT_EQ(steaming(), hot);
+    EXPECT_THAT(Looping(), ElementsAre("event:/Apartments/Bathroom/Water Running Loop"));
+    tub.StopSteam();
+    StepSeconds(1);
+    EXPECT_FALSE(steaming());
+    EXPECT_THAT(Looping(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, BathTubTest, testing::Bool());
 
 }  // namespace
 }  // namespace game
