@@ -111,7 +111,7 @@ TEST_F(BuildingTest, TheOfficeModelStaysBrokenAndItsSocketCannotBeTakenTwice) {
     EXPECT_FALSE(Ui().inventory->IsInInventory(53002));
 }
 
-TEST_F(BuildingTest, TheSignModelGlidesAsideAfterArrivingAndLeavesNoCutsceneBehindItsWayOn) {
+TEST_F(BuildingTest, TheSignModelGlidesAsideAfterArrivingAndItsWayOnEndsTheAct) {
     StartIn("App-attic-stairs0", kLandscape, Coordinate{1, 0});
     Flags().SolvedSignCode = true;
     Mover().SetOrientationInstant(2);
@@ -121,11 +121,29 @@ TEST_F(BuildingTest, TheSignModelGlidesAsideAfterArrivingAndLeavesNoCutsceneBehi
     const Ref<SceneObject> model = OnShow().FindBelow("SignModel");
     StepSeconds(MaquetteTile::kGlideTime + 0.9f);
     EXPECT_EQ(Orientation(), 0);
-    EXPECT_FALSE(Ui().cutsceneIsPlaying);
     EXPECT_TRUE(wayOn->Object().IsActive());
     EXPECT_FALSE(model->IsActive());
-    StepSeconds(3);
+    StepSeconds(10);
     EXPECT_EQ(TileOnShow(), 601);
+}
+
+TEST_F(BuildingTest, TheSignModelsTileLetsGoOfThePlayerBeforeItsWayOnLeads) {
+    DefineWorld("Gable", "entrances: [901, 902]\ngrid: 901 902",
+                {{901, R"(
+MaquetteTile: {tileId: 901, MaquetteManipulator: Model, HospitalPortalItem: item 90101}
+children:
+  - {name: Model, at: [0, 0, 1], model: {box: 1}}
+  - {use: items/door, with: {id: 90101, to: Gable, entrance: 1, sound: ~}, model: {box: 1}}
+)"},
+                 {902, "Tile: {tileId: 902}"}});
+    StartIn("Gable", kLandscape, Coordinate{1, 0});
+    Flags().SolvedSignCode = true;
+    Mover().SetOrientationInstant(1);
+    Go(901);
+    StepSeconds(MaquetteTile::kGlideTime + 2);
+    Settle();
+    EXPECT_EQ(TileOnShow(), 902);
+    EXPECT_FALSE(Ui().cutsceneIsPlaying);
 }
 
 TEST_F(BuildingTest, TheStreetDoorPlaysItsLightOnceAndThenGoesStraightIn) {

@@ -165,6 +165,13 @@ TEST_F(ToyBlockTest, AGameThatEndedAfterTheFourthSideOpensTheBlock) {
     EXPECT_TRUE(Block().closeButton->isShowing);
 }
 
+TEST_F(ToyBlockTest, LookingAtAClueBlockMarksThatOneSeen) {
+    StartWith("[{use: puzzles/world/toy-clue, with: {id: 90101, index: 1, sides: [1], text: ToyClue.second}}]");
+    InteractionManager::Instance()->Interact(&ItemById(90101));
+    StepSeconds(1);
+    EXPECT_EQ(ApartmentsSave().HasSeenToyBlocks, (std::vector<bool>{false, true, false}));
+}
+
 TEST_F(ToyBlockTest, TheIntroIsToldOncePerSceneAndHoldsTheBlock) {
     Start();
     Open<ToyBlock>(kToyBlock);

@@ -110,8 +110,13 @@ void ElevatorEntranceItem::Describe(Type<ElevatorEntranceItem>& type) {
 }
 
 bool ElevatorEntranceItem::IsArrowVisible() {
-    const auto lift = SaveManager::Instance()->GetTileById(ElevatorTileId, /*createIfNotExists=*/true);
-    return lift && lift->visitCount > 0;
+    try {
+        const auto lift = SaveManager::Instance()->GetTileById(ElevatorTileId, /*createIfNotExists=*/true);
+        return lift && lift->visitCount > 0;
+    } catch (const std::exception& exception) {
+        Log::Warning("Unable to get tile info. - {}", exception.what());
+        return false;
+    }
 }
 
 void ElevatorEntranceTile::Describe(Type<ElevatorEntranceTile>& type) {

@@ -11,23 +11,23 @@
 namespace game {
 
 bool ElevatorLanding::BeforeArrival(Tile& landing, int liftTileId) {
-    fromLift_ = UtilityManager::Instance()->GetCurrentTileId() == liftTileId;
+    _isPlayingAnimation = UtilityManager::Instance()->GetCurrentTileId() == liftTileId;
     // The doors are what the player should see first, whatever side the tile would rather show.
-    if (fromLift_) landing.checkForPreferedOrientation = false;
-    return fromLift_;
+    if (_isPlayingAnimation) landing.checkForPreferedOrientation = false;
+    return _isPlayingAnimation;
 }
 
 bool ElevatorLanding::BetweenArrival(Tile& landing, Ref<Animator> car, int enterOrientation, std::string doorSound) {
-    if (!fromLift_) return false;
+    if (!_isPlayingAnimation) return false;
     if (car) car->SetTrigger("PrepEntrance");
     InteractionManager::Instance()->mover->SetOrientationInstant(enterOrientation);
-    landing.StartRoutine(OpenDoors(car, std::move(doorSound)));
+    landing.StartRoutine(CloseDoor(car, std::move(doorSound)));
     return true;
 }
 
-Routine ElevatorLanding::OpenDoors(Ref<Animator> car, std::string doorSound) {
+Routine ElevatorLanding::CloseDoor(Ref<Animator> car, std::string doorSound) {
     co_await WaitSeconds(kDoorDelay);
-    fromLift_ = false;
+    _isPlayingAnimation = false;
     if (car) car->SetTrigger("PlayEntrance");
     if (!doorSound.empty()) AudioManager::Instance()->PlayOneshot(doorSound);
     co_await WaitSeconds(kDoorTime);

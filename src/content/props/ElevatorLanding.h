@@ -23,19 +23,19 @@ public:
     /// the doors. Returns whether they open.
     bool BetweenArrival(Tile& landing, Ref<Animator> car, int enterOrientation, std::string doorSound);
     /// From the landing's ReadyAfterDeparture.
-    void Departed() { fromLift_ = false; }
+    void Departed() { _isPlayingAnimation = false; }
 
     /// From the lift, with the doors still to open.
-    bool IsPlaying() const { return fromLift_; }
+    bool IsPlaying() const { return _isPlayingAnimation; }
 
     /// From the middle of the fade to the doors' opening, and from that to the end of the cutscene.
     static constexpr float kDoorDelay = 0.75f;
     static constexpr float kDoorTime = 2.25f;
 
 private:
-    Routine OpenDoors(Ref<Animator> car, std::string doorSound);
+    Routine CloseDoor(Ref<Animator> car, std::string doorSound);
 
-    bool fromLift_ = false;
+    bool _isPlayingAnimation = false;
 };
 
 }  // namespace game

@@ -93,7 +93,8 @@ void ToyBlock::OnFaderComplete() {
 }
 
 void ToyBlock::Update() {
-    if (_isTweening) return;
+    // A tap while the cover comes down would act on a puzzle that is already leaving.
+    if (_isTweening || isOpeningOrClosing) return;
     // Only a drag of at least this speed turns the block or moves a peg.
     switch (_touch.Read(std::numeric_limits<float>::infinity())) {
         case Gesture::Press: OnPress(); break;
