@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "items/inventory/Inventory.h"
+#include "items/viewer/ObjectViewer.h"
 #include "minigames/toyblock/ToyBlockLine.h"
 #include "minigames/toyblock/ToyBlockPeg.h"
 #include "minigames/toyblock/ToyBlockPegPoint.h"
