@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "items/inventory/Inventory.h"
+#include "items/viewer/ObjectViewer.h"
 #include "minigames/toyblock/ToyBlockLine.h"
 #include "minigames/toyblock/ToyBlockPeg.h"
 #include "minigames/toyblock/ToyBlockPegPoint.h"
@@ -166,7 +167,9 @@ TEST_F(ToyBlockTest, AGameThatEndedAfterTheFourthSideOpensTheBlock) {
 }
 
 TEST_F(ToyBlockTest, LookingAtAClueBlockMarksThatOneSeen) {
-    StartWith("[{use: puzzles/world/toy-clue, with: {id: 90101, index: 1, sides: [1], text: ToyClue.second}}]");
+    StartWith(
+        "[{use: items/close-up, with: {id: 90101, class: ToyBlockZoomItem, text: ToyBlock.intro, then: {call: {call: "
+        "FlagAsSeen}}}, ToyBlockZoomItem: {ToyblocksIndex: 1}, model: {box: 0.3}}]");
     InteractionManager::Instance()->Interact(&ItemById(90101));
     StepSeconds(1);
     EXPECT_EQ(ApartmentsSave().HasSeenToyBlocks, (std::vector<bool>{false, true, false}));

@@ -3,6 +3,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/save/CurrentSave.h"
 #include "engine/base/AssetChecks.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "items/Item.h"
@@ -49,6 +50,10 @@ void BasementControlBox::Validate(AssetReport& report) const {
                           return lamp.CorrectColorIndex >= 0 && lamp.CorrectColorIndex < std::ssize(PossibleColors);
                       });
     if (!fits) report.Add(Source(), "the box needs five lamps, each with one of its colours");
+}
+
+void BasementControlBox::OnStart() {
+    placement.ApplyTo(*frontCamera);
 }
 
 void BasementControlBox::Open() {

@@ -30,7 +30,7 @@ public:
     static void Describe(Type<BasementControlBox>& type);
 
     void Validate(AssetReport& report) const override;
-    void OnStart() override { placement.ApplyTo(*frontCamera); }
+    void OnStart() override;
     void Open() override;
     void OnFaderComplete() override;
     CursorType GetCursorType() override {

@@ -1,6 +1,7 @@
 #include "minigames/maquette/TreehouseMaquette.h"
 
 #include "content/apartments/HallwayScaleModelItem.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "foundation/helpers/Lists.h"
 #include "items/Item.h"
@@ -23,6 +24,10 @@ void TreehouseMaquette::Describe(Type<TreehouseMaquette>& type) {
 TreehouseMaquette::TreehouseMaquette() {
     rotation.RotationSpeed = 650;
     rotation.RotationFrictionRate = 0.1f;
+}
+
+void TreehouseMaquette::OnStart() {
+    placement.ApplyTo(*frontCamera);
 }
 
 void TreehouseMaquette::OpenWithPiece(const std::vector<int>& itemIds) {

@@ -17,7 +17,7 @@ public:
 
     TreehouseMaquette();
 
-    void OnStart() override { placement.ApplyTo(*frontCamera); }
+    void OnStart() override;
     void Update() override;
     void OnFaderComplete() override;
     /// Leaving early drops the close that a piece has asked for.
