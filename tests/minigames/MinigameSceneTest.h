@@ -16,7 +16,18 @@ namespace game {
 /// Plays the game scene's own puzzles over a bare tile.
 class MinigameSceneTest : public GameSceneTest {
 protected:
-    enum Index { kTelescope = 0, kGlobe = 1, kSafe = 2, kCake = 3, kTreehouseTelescope = 4, kTreehouseGlobe = 5 };
+    enum Index {
+        kTelescope = 0,
+        kGlobe = 1,
+        kSafe = 2,
+        kCake = 3,
+        kTreehouseTelescope = 4,
+        kTreehouseGlobe = 5,
+        kToyBlock = 6,
+        kSignModel = 7,
+        kTreehouseModel = 8,
+        kControlBox = 9,
+    };
 
     static void Start(IVec2 screen = kLandscape) { StartWith("[]", screen); }
 

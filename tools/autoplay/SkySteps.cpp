@@ -1,7 +1,6 @@
 #include "Sight.h"
 #include "Steps.h"
 #include "engine/render/Camera.h"
-#include "minigames/Minigames.h"
 #include "minigames/globe/Globe.h"
 #include "minigames/globe/GlobeButton.h"
 #include "minigames/telescope/ApearingStarLines.h"
@@ -13,16 +12,6 @@ namespace {
 constexpr int kMostStrokes = 20;
 /// Of the screen's shorter side.
 constexpr float kStroke = 0.2f;
-
-template <class Puzzle>
-Ref<Puzzle> WaitForPuzzle(Player& player) {
-    player.WaitUntil("the puzzle to be playable", [] {
-        if (!Sight::Is(RuleCondition::IS_MINIGAME_ACTIVE)) return false;
-        const auto puzzle = Minigames::Instance()->Current.As<Puzzle>();
-        return puzzle && !puzzle->isOpeningOrClosing && Sight::PointOnNamed("ClosePuzzle");
-    });
-    return Minigames::Instance()->Current.As<Puzzle>();
-}
 
 template <class Part>
 Ref<Part> PartNamed(const Minigame& puzzle, const std::string& name) {

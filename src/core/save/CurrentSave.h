@@ -13,6 +13,10 @@ inline SaveDataHouse& HouseSave() {
     return CurrentSave().house;
 }
 
+inline SaveDataApartments& ApartmentsSave() {
+    return CurrentSave().apartments;
+}
+
 inline SaveDataTreehouse& TreehouseSave() {
     return CurrentSave().treehouse;
 }

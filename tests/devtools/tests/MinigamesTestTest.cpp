@@ -61,6 +61,18 @@ TEST_F(MinigamesTestTest, ASeededFaultFailsTheRunAndEveryLaterErrorIsReportedToo
     EXPECT_EQ(TakeErrors(), "The tester has failed\nThe tester has failed\n");
 }
 
+TEST_F(MinigamesTestTest, TheControlBoxIsPlayedAtRandomAndThenSolved) {
+    Start();
+    for (const Ref<Minigame> puzzle : Puzzles().minigames) {
+        if (puzzle->Object().Name() != "BasementControlBox") puzzle->tileId = 0;
+    }
+    EXPECT_EQ(Play("Minigames", 120), 0);
+    EXPECT_THAT(heard, HasSubstr("opens BasementControlBox"));
+    // Solved in the dark, without the light's clue, it earns the achievement for that.
+    EXPECT_THAT(heard, HasSubstr("Succesfully reported achievement"));
+    EXPECT_FALSE(Puzzles().MinigameOpened) << "it closed itself once solved";
+}
+
 TEST_F(MinigamesTestTest, APuzzleWhoseItemIsNotFoundIsReported) {
     Start();
     TestOnly(1);

@@ -1,0 +1,85 @@
+#include "minigames/maquette/TreehouseMaquette.h"
+
+#include "content/apartments/HallwayScaleModelItem.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "foundation/helpers/Lists.h"
+#include "items/Item.h"
+#include "minigames/maquette/TreehouseMaquettePiece.h"
+
+namespace game {
+
+REGISTER_COMPONENT(TreehouseMaquette);
+
+void TreehouseMaquette::Describe(Type<TreehouseMaquette>& type) {
+    type.Base<FadeInMinigame>()
+        .Field("TreehouseTransform", &TreehouseMaquette::TreehouseTransform, Check::Required)
+        .Field("Pieces", &TreehouseMaquette::Pieces, Check::Required)
+        .Field("rotation", &TreehouseMaquette::rotation)
+        .Field("TweenRotationSpeed", &TreehouseMaquette::TweenRotationSpeed)
+        .Field("placement", &TreehouseMaquette::placement)
+        .Method("OpenWithPiece", &TreehouseMaquette::OpenWithPiece);
+}
+
+TreehouseMaquette::TreehouseMaquette() {
+    rotation.RotationSpeed = 650;
+    rotation.RotationFrictionRate = 0.1f;
+}
+
+void TreehouseMaquette::OnStart() {
+    placement.ApplyTo(*frontCamera);
+}
+
+void TreehouseMaquette::OpenWithPiece(const std::vector<int>& itemIds) {
+    FadeInMinigame::Open();
+    if (!itemIds.empty()) _addedPieces = itemIds;
+}
+
+void TreehouseMaquette::Update() {
+    if (!IsTweening()) rotation.Update(*TreehouseTransform, aspectRatio);
+}
+
+void TreehouseMaquette::OnFaderComplete() {
+    SetPostProcessing(true);
+    DrawBalloonsInFront();
+    Reveal();
+    isOpeningOrClosing = false;
+    rotation.Stop();
+    for (const auto& piece : Pieces) {
+        if (Contains(_addedPieces, piece->RefId())) {
+            TurnToPiece(*piece);
+        } else if (piece->IsSavedAsAdded()) {
+            piece->LoadAlreadyAdded();
+        }
+    }
+    if (_addedPieces.empty()) SetCloseButtonShown(true);
+}
+
+void TreehouseMaquette::TurnToPiece(TreehouseMaquettePiece& piece) {
+    ++_turnsUnderWay;
+    const Vec3 facing = TreehouseTransform->Forward();
+    const float current = glm::degrees(std::atan2(facing.x, facing.z));
+    const float turn = std::remainder(piece.PreferedAngle - current, 360.0f);
+    const Ref<TreehouseMaquettePiece> placed = &piece;
+    Tween::RotateAroundLocal(TreehouseTransform, kUp, turn, std::abs(turn) / TweenRotationSpeed)
+        .OnComplete([this, placed] {
+            if (placed) placed->AddToMaquette();
+            --_turnsUnderWay;
+        });
+}
+
+void TreehouseMaquette::ForceClose() {
+    Tween::Cancel(TreehouseTransform);
+    _turnsUnderWay = 0;
+    for (const auto& piece : Pieces) piece->CancelPendingClose();
+    Close();
+}
+
+void TreehouseMaquette::CloseComplete() {
+    FadeInMinigame::CloseComplete();
+    const std::vector<int> added = std::exchange(_addedPieces, {});
+    if (const auto hall = parentItem.As<HallwayScaleModelItem>(); hall && !added.empty())
+        hall->AddScaleModelPiece(added);
+}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "minigames/maquette/TreehouseMaquette.h"
+
+#include "MinigameSceneTest.h"
+#include "core/save/CurrentSave.h"
+#include "minigames/maquette/TreehouseMaquettePiece.h"
+
+namespace game {
+namespace {
+
+class TreehouseModelTest : public MinigameSceneTest {
+protected:
+    static TreehouseMaquette& Model() { return *Registry().minigames.at(kTreehouseModel).As<TreehouseMaquette>(); }
+
+    /// As the hall's model opens it, with the pieces that were just dropped on it.
+    static void OpenWith(const std::vector<int>& pieces) {
+        Registry().Current = &Model();
+        Registry().MinigameOpened = true;
+        Model().OpenWithPiece(pieces);
+    }
+
+    /// Which pieces stand on the model, by their first letters.
+    static std::string Placed() {
+        std::string placed;
+        for (const auto& piece : Model().Pieces) {
+            if (piece->Object().FindChild("Part")->IsActive()) placed += piece->Object().Name().front();
+        }
+        return placed;
+    }
+
+    static void MarkAdded(int id) {
+        for (auto& piece : ApartmentsSave().TreehousePieces) {
+            if (piece.InventoryItemId == id) piece.IsAdded = true;
+        }
+    }
+};
+
+TEST_F(TreehouseModelTest, OpenedPlainlyItShowsWhatTheSaveHasAndWaitsToBeClosed) {
+    Start();
+    MarkAdded(50703);
+    Registry().Open(kTreehouseModel, {});
+    StepSeconds(4);
+    EXPECT_EQ(Placed(), "R");
+    EXPECT_TRUE(Model().closeButton->isShowing);
+    EXPECT_TRUE(Registry().MinigameActive);
+}
+
+TEST_F(TreehouseModelTest, NewPiecesAreTurnedToAndSetInPlaceAndThenItClosesByItself) {
+    Start();
+    MarkAdded(50703);
+    for (const int id : {52904, 50307}) MarkAdded(id);
+    OpenWith({50307, 52904});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Model().IsTweening()) << "it turns to the pieces";
+    EXPECT_FALSE(Model().closeButton->isShowing);
+    EXPECT_EQ(Placed().find('B'), std::string::npos) << "the bucket waits for its turn";
+
+    ASSERT_TRUE(StepUntil([] { return !Model().IsTweening(); }));
+    StepSeconds(1.5f);
+    EXPECT_EQ(Placed(), "RLB");
+    EXPECT_TRUE(Registry().MinigameOpened);
+    StepSeconds(2);
+    EXPECT_FALSE(Registry().MinigameOpened) << "closed 2.5 s after the pieces";
+    EXPECT_TRUE(Model().AddedPieces().empty());
+}
+
+TEST_F(TreehouseModelTest, LeavingEarlyDropsItsOwnCloseSoThatTheNextOpeningStays) {
+    Start();
+    MarkAdded(50307);
+    OpenWith({50307});
+    ASSERT_TRUE(StepUntil([] { return !Model().IsTweening() && Placed() == "B"; }));
+    Model().BackButtonPressed(/*forceClose=*/true);
+    StepSeconds(1);
+    ASSERT_FALSE(Registry().MinigameOpened);
+
+    Registry().Open(kTreehouseModel, {});
+    StepSeconds(4);
+    EXPECT_TRUE(Registry().MinigameActive) << "no close was left pending";
+    EXPECT_EQ(Placed(), "B");
+}
+
+}  // namespace
+}  // namespace game
