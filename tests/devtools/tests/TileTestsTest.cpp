@@ -5,6 +5,7 @@
 #include "devtools/tests/MinigamesTestBehaviour.h"
 #include "devtools/tests/PerfTestBehaviour.h"
 #include "devtools/tests/SelfTestFixture.h"
+#include "devtools/tests/TilesTestBehaviour.h"
 #include "engine/storage/Json.h"
 #include "minigames/Minigames.h"
 
@@ -74,7 +75,9 @@ TEST_F(TileTestsTest, AnErrorEndsATileTestAndFailsIt) {
               1);
     EXPECT_THAT(test.log, HasSubstr("ERROR : \nLast Click on : "));
     EXPECT_THAT(test.log, HasSubstr("Something broke\n"));
-    EXPECT_THAT(test.log, HasSubstr("A problem happened while processing the tile : ReadingCorner\n"));
+    // The error came while the third tile of the world data was being tapped.
+    const std::string third = dynamic_cast<TilesTestBehaviour&>(test).tileNames.at(2);
+    EXPECT_THAT(test.log, HasSubstr("A problem happened while processing the tile : " + third + "\n"));
     EXPECT_THAT(test.log, testing::Not(HasSubstr("didn't find any errors")));
     EXPECT_EQ(TakeErrors(), "Something broke\n");
     EXPECT_FALSE(Ui().cutsceneIsPlaying);
