@@ -13,6 +13,10 @@ inline SaveDataHouse& HouseSave() {
     return CurrentSave().house;
 }
 
+inline SaveDataSuburbs& SuburbsSave() {
+    return CurrentSave().suburbs;
+}
+
 inline SaveDataTreehouse& TreehouseSave() {
     return CurrentSave().treehouse;
 }
