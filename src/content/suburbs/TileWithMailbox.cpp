@@ -7,6 +7,7 @@
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/helpers/Lists.h"
+#include "items/modules/ModuleInventoryReceiver.h"
 #include "world/InteractionManager.h"
 
 namespace game {
@@ -36,6 +37,19 @@ void TileWithMailbox::Validate(AssetReport& report) const {
         report.Add(Source(), fmt::format("MailboxIndex must name one of the {} mailboxes", kMailboxes));
     if (figurePlaceholders.empty() || correctInventoryIds.size() != figurePlaceholders.size()) {
         report.Add(Source(), "a mailbox wants one figure for each of its placeholders");
+    }
+}
+
+void TileWithMailbox::OnLoaded() {
+    Tile::OnLoaded();
+    if (!RenderersToAffect.empty()) return;
+    for (const auto& placeholder : figurePlaceholders) {
+        for (const auto& receiver : placeholder->Object().GetAll<ModuleInventoryReceiver>()) {
+            for (const auto& figure : receiver->possibilities) {
+                const auto renderers = figure->GetAllInChildren<MeshRenderer>(Inactive::Include);
+                RenderersToAffect.insert(RenderersToAffect.end(), renderers.begin(), renderers.end());
+            }
+        }
     }
 }
 

@@ -21,6 +21,8 @@ public:
     static void Describe(Type<TileWithMailbox>& type);
 
     void Validate(AssetReport& report) const override;
+    /// Unless they are listed, the renderers that fade are those of the figures that its placeholders can show.
+    void OnLoaded() override;
     void InitiateItems() override;
     /// The figures of a completed mailbox are in colour, also after a fade cut short.
     void ReadyBeforeArrival() override;
