@@ -3,6 +3,7 @@
 #include "content/suburbs/DogTreasureMap.h"
 #include "content/suburbs/Doghouse.h"
 #include "content/suburbs/GardenProps.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/Material.h"
 #include "items/inventory/Inventory.h"
 #include "world/transitions/TileMover.h"
@@ -201,6 +202,33 @@ TEST_F(SuburbsTest, TheStormBlastsOnceTheKennelFacesThePlayerAndThePortalFollows
         EXPECT_EQ(kennel.State(), Condition::FOLLOWUP);
         EXPECT_FALSE(Ui().cutsceneIsPlaying);
     }
+}
+
+TEST_F(SuburbsTest, TheStormStaysOnTheKennelsTile) {
+    Audio::Define("event:/storm", 1, /*loops=*/true);
+    DefineWorld("Annexe", "entrances: [901]\ngrid: 901 902",
+                {{901, R"(
+GardenHome1BTile: {tileId: 901, Doghouse: item 90101}
+children:
+  - name: Kennel
+    DoghouseItem: {itemId: 90101, crack: Crack, storm: Storm, stormAudioEvent: "event:/storm"}
+    BoxCollider: {size: [1, 1, 1]}
+    modules:
+      - ModuleInteraction: MONOLOGUE
+      - ModuleInteraction: {condition: SUCCESS, interactionObject: MONOLOGUE, hasCustomAction: true}
+      - ModuleInteraction: {condition: FOLLOWUP, interactionObject: MONOLOGUE}
+  - {name: Storm, active: false}
+  - {name: Crack, DoghouseCrack: {me: Whole, cracked: Whole, origin: Crack}, children: [{name: Whole, model: {box: 1}}]}
+)"},
+                 {902, "Tile: {tileId: 902}"}});
+    StartIn("Annexe");
+    ItemById(90101).SetState(Condition::SUCCESS);
+    The<DoghouseItem>().CustomAction();
+    StepSeconds(2);
+    EXPECT_THAT(Looping(), testing::ElementsAre("event:/storm"));
+    Go(902);
+    StepSeconds(2);
+    EXPECT_THAT(Looping(), testing::IsEmpty());
 }
 
 TEST_F(SuburbsTest, TheShardsFadeOnMaterialsOfTheirOwnAndAreRemoved) {

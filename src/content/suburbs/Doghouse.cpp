@@ -139,6 +139,11 @@ void GardenHome1BTile::ReadyAfterArrival() {
     playedThisArrival = false;
 }
 
+void GardenHome1BTile::ReadyBeforeDeparture() {
+    Tile::ReadyBeforeDeparture();
+    Loops::Stop(Doghouse->stormAudioEvent);
+}
+
 void GardenHome1BTile::PlayDueStorm() {
     if (playedThisArrival || Doghouse->State() != Condition::SUCCESS) return;
     playedThisArrival = true;

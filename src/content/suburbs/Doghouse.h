@@ -66,6 +66,8 @@ public:
 
     void ReadyBetweenArrival() override;
     void ReadyAfterArrival() override;
+    /// The storm goes no further than its tile: it fades as the player leaves by the wreck.
+    void ReadyBeforeDeparture() override;
 
     Ref<DoghouseItem> Doghouse;
 
