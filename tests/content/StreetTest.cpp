@@ -2,12 +2,14 @@
 #include "content/suburbs/BurningCarTile.h"
 #include "content/suburbs/ConstructionSiteTile.h"
 #include "content/suburbs/GarbageBinTile.h"
+#include "content/suburbs/LaserPointerButton.h"
 #include "content/suburbs/StreetsMailboxPlaceholderItem.h"
 #include "content/suburbs/TileWithMailbox.h"
 #include "core/services/ServicesManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/AssetChecks.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/services/Profile.h"
 #include "world/InteractionManager.h"
@@ -186,6 +188,26 @@ TEST_F(LaserTest, TheBuildingSiteKeepsItsLandingOnceSeenAndItsMixerChurnsUntilSt
     Go(905);
     Go(904);
     EXPECT_THAT(Looping(), IsEmpty());
+}
+
+TEST_F(LaserTest, AGuidedLineRunsThroughItsPointsAndAPointerShowsItsBeamWhileHeld) {
+    const auto line = [](const char* name) -> LineRenderer& {
+        return Scenes::FindObject(name)->Require<LineRenderer>();
+    };
+    Build(R"({name: Guided, at: [1, 0, 0], LineRenderer: {positions: [[0, 0, 0]]}, LaserPartsGuide: {guides: [A, B]},
+              children: [{name: A, at: [0, 1, 0]}, {name: B, at: [2, 0, 0]}]})");
+    Build("{name: Unguided, LineRenderer: {positions: [[5, 5, 5]]}, LaserPartsGuide: {}}");
+    Scenes::FindObject("A")->SetLocalPosition({0, 2, 0});
+    Step();
+    EXPECT_THAT(line("Guided").positions, ElementsAre(Vec3(0, 2, 0), Vec3(2, 0, 0)));
+    EXPECT_THAT(line("Unguided").positions, ElementsAre(Vec3(5, 5, 5)));
+
+    auto& pointer = Build("{name: Pointer, LineRenderer: {}, LaserPointerButton: {Laser: self, draggable: true}}")
+                        .Require<LaserPointerButton>();
+    pointer.StartDrag();
+    EXPECT_TRUE(line("Pointer").IsEnabled());
+    pointer.StopDrag();
+    EXPECT_FALSE(line("Pointer").IsEnabled());
 }
 
 /// A mailbox with two places that wants the figures 71 and 72; 73 and 74 are another family's, who earn "old-address".

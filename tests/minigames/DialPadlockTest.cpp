@@ -133,5 +133,26 @@ TEST_F(DialPadlockTest, TheGateOpenedAfterAllFourMailboxesEarnsNothing) {
     EXPECT_FALSE(IsEarned("by-heart"));
 }
 
+TEST_F(DialPadlockTest, AWheelWithTheDefaultRangeWrapsAndShowsANoughtOneSegmentPastItsRest) {
+    auto& dial = Build(R"({name: Lock, active: true, Padlock: {tween: Lock, code: [1, 1, 1, 1]}, GenericTween: {},
+                           children: [{name: Wheel, PadlockDial: {padlock: ":Padlock", numberDialCollider: self, direction: z},
+                                       PadlockDialCollider: {}}]})")
+                     .FindChild("Wheel")
+                     ->Require<PadlockDial>();
+    EXPECT_EQ(dial.CurrentValue(), 6) << "below the range at creation";
+    EXPECT_EQ(dial.segmentAngle, 60);
+    // The value, what a step up and a step down give, and the angle it is shown at.
+    for (const auto& [value, up, down, angle] :
+         {std::tuple{0, 1, 6, 60.0f}, {1, 2, 6, 120.0f}, {5, 6, 4, 0.0f}, {6, 1, 5, 60.0f}}) {
+        dial.CurrentValue(value);
+        EXPECT_EQ(dial.Stepped(true), up) << value;
+        EXPECT_EQ(dial.Stepped(false), down) << value;
+        dial.SetCurrentValue(/*animate=*/false);
+        const Vec3 shown = dial.Object().LocalRotation() * kUp;
+        const float degrees = std::fmod(glm::degrees(std::atan2(-shown.x, shown.y)) + 360.0f, 360.0f);
+        EXPECT_NEAR(degrees, angle, 0.5f) << value;
+    }
+}
+
 }  // namespace
 }  // namespace game
