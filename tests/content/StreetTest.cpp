@@ -270,12 +270,12 @@ children:
     static float Colour() { return The<TileWithMailbox>().FigurineColor(); }
 
     /// Drops a figure as the inventory does; true when it was taken.
-    static bool Drop(int figure, int placeId) {
+    static bool Drop(int figure, int placeId, float seconds = 1.5f) {
         auto& dragged = SceneObject::Create("Dragged").Add<InteractableItem>();
         dragged.refId = figure;
         const auto taker = ItemById(placeId).CorrectTarget(&dragged, /*fromTile=*/true);
         (taker ? *taker : ItemById(placeId)).DraggedOn(bool(taker), &dragged, /*fromTile=*/true);
-        StepSeconds(1.5f);
+        StepSeconds(seconds);
         return bool(taker);
     }
     static void TakeBack(int placeId) {
@@ -325,13 +325,13 @@ TEST_F(MailboxTest, ASaveOfAnotherShapeIsFittedAndKeepsItsCompletion) {
 }
 
 TEST_F(MailboxTest, ACompletedMailboxOnlyRecordsAndIsInColourAfterAFadeCutShort) {
-    Go(902);
-    Go(901);
     ASSERT_TRUE(Drop(71, kLeft));
-    Drop(72, kRight);
+    Drop(72, kRight, /*seconds=*/0);
+    const TileWithMailbox& tile = The<TileWithMailbox>();
     Go(902);
+    ASSERT_LT(tile.FigurineColor(), 1) << "the player left before the fade ended";
     Go(901);
-    EXPECT_FLOAT_EQ(Colour(), 1) << "the fade was cut short by leaving";
+    EXPECT_FLOAT_EQ(Colour(), 1);
 
     const int clicks = ItemById(kBox).clickCount;
     TakeBack(kLeft);
