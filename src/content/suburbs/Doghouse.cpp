@@ -103,7 +103,8 @@ Routine DoghouseItem::PlayCutscene() {
 Routine DoghouseItem::TurnToTheKennel() {
     const int from = NavigationManager::Instance()->WorldOrientation();
     if (from == 0) co_return;
-    // The turn takes the short way round, so from the last side it is one quarter, not three.
+    // The tile turns the short way round, so from the last side it is one quarter, not three; the turn is timed by
+    // the sides between the numbers, so each of those gets its share of the quarters really turned.
     const int quarters = Orientations::QuartersBetween(from, 0);
     const float perSide = kTurnTimePerQuarter * static_cast<float>(quarters) / static_cast<float>(from);
     turned = false;
