@@ -231,6 +231,19 @@ children:
     EXPECT_THAT(Looping(), testing::IsEmpty());
 }
 
+TEST_F(SuburbsTest, AStormCutShortLetsThePlayerGo) {
+    DoghouseItem& kennel = StartKennel();
+    kennel.SetState(Condition::SUCCESS);
+    kennel.CustomAction();
+    StepSeconds(2);
+    ASSERT_TRUE(Ui().cutsceneIsPlaying);
+    kennel.Object().SetActive(false);
+    EXPECT_FALSE(Ui().cutsceneIsPlaying);
+    kennel.Object().SetActive(true);
+    StepSeconds(6);
+    EXPECT_EQ(kennel.State(), Condition::SUCCESS) << "the storm that was cut short does not go on by itself";
+}
+
 TEST_F(SuburbsTest, TheShardsFadeOnMaterialsOfTheirOwnAndAreRemoved) {
     StartKennel();
     DoghouseCrack& crack = The<DoghouseCrack>();

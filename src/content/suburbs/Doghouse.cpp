@@ -88,6 +88,11 @@ void DoghouseItem::CustomAction() {
     StartRoutine(PlayCutscene());
 }
 
+void DoghouseItem::OnDisable() {
+    Item::OnDisable();
+    if (std::exchange(playing, false)) UIManager::Instance()->StopCutscene(/*updateOrientation=*/false);
+}
+
 Routine DoghouseItem::PlayCutscene() {
     co_await WaitSeconds(kBeforeTheTurn);
     co_await TurnToTheKennel();

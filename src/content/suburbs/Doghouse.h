@@ -39,6 +39,8 @@ public:
     static void Describe(Type<DoghouseItem>& type);
 
     void CustomAction() override;
+    /// A storm cut short, by leaving for the menu or the sneak peek, lets the player go.
+    void OnDisable() override;
     Routine PlayCutscene();
     void GotoPortal();
 
