@@ -226,7 +226,7 @@ protected:
     modules:
       - ModuleInteraction: NONE
       - ModuleInventoryReceiver: {{hasMultiplePossibilities: true, refIds: [71, 72, 73, 74], possibilities: [{name}71, {name}72, {name}73, {name}74], triggerModules: false}}
-      - ModuleInteraction: {{condition: SUCCESS, interactionObject: INVENTORY}}
+      - ModuleInteraction: {{condition: SUCCESS, interactionObject: INVENTORY, disableAfterPickUp: false}}
       - ModuleCondition: {{condition: SUCCESS, itemsToChange: self, setToCondition: DEFAULT}}
     children:
       - {{name: {name}71, active: false, model: {{box: 0.2}}}}

@@ -17,7 +17,7 @@ void ConstructionSiteTile::Describe(Type<ConstructionSiteTile>& type) {
 
 void ConstructionSiteTile::ReadyBeforeArrival() {
     TileWithLaser::ReadyBeforeArrival();
-    if (!CurrentSave().suburbs.stoppedCementMixer) Loops::Start(CementMixerAudio);
+    if (!SuburbsSave().stoppedCementMixer) Loops::Start(CementMixerAudio);
 }
 
 void ConstructionSiteTile::ReadyBeforeDeparture() {
@@ -36,7 +36,7 @@ bool ConstructionSiteTile::HasZoomedOnLaserZoom() {
 }
 
 void ConstructionSiteTile::StopCementAudio() {
-    CurrentSave().suburbs.stoppedCementMixer = true;
+    SuburbsSave().stoppedCementMixer = true;
     Loops::Stop(CementMixerAudio, kStopFadeTime);
 }
 

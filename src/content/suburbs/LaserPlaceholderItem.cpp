@@ -7,7 +7,7 @@ namespace game {
 REGISTER_COMPONENT(LaserPlaceholderItem);
 
 void LaserPlaceholderItem::OnStateChange(Condition /*oldState*/, Condition newState) {
-    CurrentSave().suburbs.laserIsOn = newState != Condition::DEFAULT;
+    SuburbsSave().laserIsOn = newState != Condition::DEFAULT;
 }
 
 }  // namespace game

@@ -23,11 +23,11 @@ void StreetsDumbsterItem::Describe(Type<StreetsDumbsterItem>& type) {
 
 void StreetsDumbsterItem::OnEnable() {
     Item::OnEnable();
-    animator->SetBool(kIsOn, CurrentSave().suburbs.dumbsterIsOpen);
+    animator->SetBool(kIsOn, SuburbsSave().dumbsterIsOpen);
 }
 
 void StreetsDumbsterItem::TriggerAction() {
-    bool& open = CurrentSave().suburbs.dumbsterIsOpen;
+    bool& open = SuburbsSave().dumbsterIsOpen;
     open = !open;
     animator->SetBool(kIsOn, open);
     animator->SetTrigger(kChange);

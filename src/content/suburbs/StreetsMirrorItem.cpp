@@ -14,7 +14,7 @@ void StreetsMirrorItem::Describe(Type<StreetsMirrorItem>& type) {
 }
 
 void StreetsMirrorItem::OnStateChange(Condition /*oldState*/, Condition newState) {
-    CurrentSave().suburbs.streetMirrorIsFixed = newState != Condition::DEFAULT;
+    SuburbsSave().streetMirrorIsFixed = newState != Condition::DEFAULT;
     GateToSchoolTile::ShowBeams(*laser, deflectedLasers);
 }
 

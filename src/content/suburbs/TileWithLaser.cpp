@@ -10,7 +10,7 @@ namespace game {
 REGISTER_COMPONENT(TileWithLaser);
 
 LaserPath LaserPath::FromSave() {
-    const SaveDataSuburbs& suburbs = CurrentSave().suburbs;
+    const SaveDataSuburbs& suburbs = SuburbsSave();
     return {suburbs.laserIsOn, suburbs.dumbsterIsOpen, suburbs.streetMirrorIsFixed};
 }
 

@@ -71,7 +71,7 @@ MailboxData* TileWithMailbox::Record() {
         Log::Warning("{}: mailbox index {} names no mailbox", Object().Name(), MailboxIndex);
         return nullptr;
     }
-    std::vector<MailboxData>& mailboxes = CurrentSave().suburbs.MailboxData;
+    std::vector<MailboxData>& mailboxes = SuburbsSave().MailboxData;
     if (std::ssize(mailboxes) < kMailboxes) mailboxes.resize(kMailboxes);
     MailboxData& record = mailboxes[MailboxIndex];
     // A save made with another number of placeholders keeps what fits, and whether it was completed.

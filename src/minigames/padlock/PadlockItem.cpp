@@ -17,7 +17,7 @@ void PadlockItem::HandleSave() {
     Item::HandleSave();
     // Any other padlock's numbers live only in its wheels.
     if (!isSchoolGate) return;
-    const std::vector<int>& saved = CurrentSave().suburbs.schoolPadlock;
+    const std::vector<int>& saved = SuburbsSave().schoolPadlock;
     for (size_t i = 0; i < dials.size(); ++i) {
         if (!dials[i]) continue;
         const int number = i < saved.size() ? saved[i] : 0;
