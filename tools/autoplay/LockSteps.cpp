@@ -1,4 +1,5 @@
-// Steps for the safe and the fridge's padlock. Both read only what the player sees: the drums, and how each peg lies.
+// Steps for the safe and the padlocks. They read only what the player sees: the drums, how each peg lies, and which
+// number of a wheel stands at its notch.
 #include "Sight.h"
 #include "Steps.h"
 #include "engine/scene/Scenes.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr float kDegreesPerFrame = 13;
 constexpr float kFingerRadius = 0.15f;
 constexpr int kPegsInRow = 4;
+constexpr int kWheels = 4;
+constexpr int kNumbers = 10;
+constexpr float kDegreesPerNumber = 36;
+constexpr float kWheelSwipe = 0.06f;
 
 Vec2 OnDial(float degrees) {
     const float angle = glm::radians(degrees);
@@ -63,11 +68,43 @@ void Pegs(Player& player, const Step& step) {
     }
 }
 
+/// The number at a padlock wheel's notch, while the wheel is at rest on one.
+std::optional<int> NumberAtNotch(const SceneObject& wheel) {
+    const Vec3 up = wheel.LocalRotation() * kUp;
+    const float steps = glm::degrees(std::atan2(-up.x, up.y)) / kDegreesPerNumber;
+    if (std::abs(steps - std::round(steps)) > 0.03f) return std::nullopt;
+    return (static_cast<int>(std::lround(steps)) % kNumbers + kNumbers) % kNumbers;
+}
+
+/// `wheels 2 7 0 4` swipes the wheels of the padlock in the viewer, from the left, until their notches show those
+/// numbers: to the left for a number up, to the right for one down, whichever way round is shorter.
+void Padlock(Player& player, const Step& step) {
+    for (int index = 0; index < kWheels; ++index) {
+        const std::string name = fmt::format("Model/Wheel{}", index);
+        const auto aim = [&] { return Sight::PointOnNamed(name); };
+        const int wanted = step.Int(index + 1);
+        for (int swipes = 0;; ++swipes) {
+            const Vec2 at = player.WaitFor(name, aim);
+            const Ref<SceneObject> wheel = Sight::Named(name).at(0);
+            std::optional<int> shown;
+            player.WaitUntil(name + " to come to rest", [&] { return (shown = NumberAtNotch(*wheel)).has_value(); });
+            if (*shown == wanted) break;
+            if (swipes == kNumbers) throw std::runtime_error(name + " never shows " + std::to_string(wanted));
+            const bool up = (wanted - *shown + kNumbers) % kNumbers <= kNumbers / 2;
+            player.Press(at);
+            player.GlideTo(at + Vec2((up ? -kWheelSwipe : kWheelSwipe) * Screen::Size().x, 0), 0.2f);
+            player.Release();
+            player.WaitUntil(name + " to turn", [&] { return NumberAtNotch(*wheel) != shown; });
+        }
+    }
+}
+
 }  // namespace
 
 ON_STARTUP {
     AddVerb("dial", Dial);
     AddVerb("pegs", Pegs);
+    AddVerb("padlock", Padlock);
 }
 
 }  // namespace autoplay

@@ -17,6 +17,10 @@ inline SaveDataApartments& ApartmentsSave() {
     return CurrentSave().apartments;
 }
 
+inline SaveDataSuburbs& SuburbsSave() {
+    return CurrentSave().suburbs;
+}
+
 inline SaveDataTreehouse& TreehouseSave() {
     return CurrentSave().treehouse;
 }

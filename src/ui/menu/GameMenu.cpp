@@ -210,6 +210,9 @@ Routine GameMenu::TellIfUnopened(Application::OpeningState opening, std::string 
 }
 
 void GameMenu::Sneakpeek() {
+    // Between two tiles no tile is shown, and the menu can be opened there too.
+    const Ref<Tile> shown = UtilityManager::Instance()->GetCurrentTile();
+    const std::string shownName = shown ? shown->Object().Name() : "";
     TutorialManager::Instance()->Abandon();
     Close();
     UIManager::Instance()->TileMonologue()->Hide();
@@ -218,7 +221,7 @@ void GameMenu::Sneakpeek() {
     InteractionManager::Instance()->spawner->StartTransition(
         {DataManager::Instance()->GetEntrance(kSneakPeekWorld, 0), TransitionType::FADEOUTINFAST, 0, Color::White()},
         &portal);
-    Analytics::Send("sneakPeek", {{"currentTile", UtilityManager::Instance()->GetCurrentTile()->Object().Name()}});
+    Analytics::Send("sneakPeek", {{"currentTile", shownName}});
 }
 
 void GameMenu::SetDevelopMenuEnabled(bool value) {
