@@ -13,6 +13,10 @@ inline SaveDataHouse& HouseSave() {
     return CurrentSave().house;
 }
 
+inline SaveDataHospital& HospitalSave() {
+    return CurrentSave().hospital;
+}
+
 inline SaveDataTreehouse& TreehouseSave() {
     return CurrentSave().treehouse;
 }
