@@ -13,10 +13,6 @@
 namespace game {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-using testing::IsEmpty;
-using testing::Not;
 
 /// An item that may rest in any of the states the set pieces put it in.
 std::string Stateful(int id, const std::string& name) {
@@ -137,7 +133,7 @@ TEST_F(HospitalTest, ALeverTheOrganLacksMovesNothing) {
     auto& launcher = dynamic_cast<OrganLauncherItem&>(ItemById(90101));
     launcher.LeverIdx = 4;
     launcher.LaunchCapsule();
-    EXPECT_THAT(TakeErrors(), HasSubstr("lever index of 4 is not supported."));
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("lever index of 4 is not supported."));
     EXPECT_EQ(ItemById(90110).State(), Condition::SUCCESS) << "the holder keeps its capsule";
     EXPECT_TRUE(launcher.Capsule->IsActive());
     EXPECT_EQ(launcher.State(), Condition::DEFAULT);
@@ -153,7 +149,7 @@ TEST_F(HospitalTest, ALeverTheOrganLacksMovesNothing) {
 TEST_F(HospitalTest, AClipThatNeverEndsIsGivenUpWithAWarning) {
     StartOrgan(/*clipsEnd=*/false);
     Shoot(0);
-    EXPECT_THAT(TakeWarnings(), HasSubstr("gave no end of its clip"));
+    EXPECT_THAT(TakeWarnings(), testing::HasSubstr("gave no end of its clip"));
     EXPECT_EQ(Save().hospital.capsuleLocationTileId, 720);
 }
 
@@ -197,7 +193,7 @@ TEST_F(ElectricTest, TheRoomFollowsTheSwitchOnArrival) {
     StartWaitingRoom("901 902");
     EXPECT_FALSE(Shown("Screen"));
     EXPECT_TRUE(Shown("Dark"));
-    EXPECT_THAT(Looping(), IsEmpty());
+    EXPECT_THAT(Looping(), testing::IsEmpty());
     EXPECT_EQ(ItemById(90102).State(), Condition::FOLLOWUP) << "a dead box takes no water";
 
     Save().hospital.toggledElectricity = true;
@@ -205,7 +201,7 @@ TEST_F(ElectricTest, TheRoomFollowsTheSwitchOnArrival) {
     Go(901);
     EXPECT_TRUE(Shown("Screen"));
     EXPECT_FALSE(Shown("Dark"));
-    EXPECT_THAT(Looping(), Contains("event:/hum"));
+    EXPECT_THAT(Looping(), testing::Contains("event:/hum"));
     EXPECT_EQ(ItemById(90102).State(), Condition::DEFAULT);
 }
 
@@ -214,12 +210,12 @@ TEST_F(ElectricTest, TheHumStopsWithTheVisitWhateverTheSwitchDidMeanwhile) {
     Save().hospital.toggledElectricity = true;
     Go(902);
     Go(901);
-    ASSERT_THAT(Looping(), Contains("event:/hum"));
+    ASSERT_THAT(Looping(), testing::Contains("event:/hum"));
     dynamic_cast<ReceptionElectricityToggleItem&>(ItemById(90104)).ToggleElectricity();
     EXPECT_FALSE(Save().hospital.toggledElectricity);
     Go(902);
     StepSeconds(1.5f);
-    EXPECT_THAT(Looping(), IsEmpty());
+    EXPECT_THAT(Looping(), testing::IsEmpty());
 }
 
 TEST_F(ElectricTest, WaterOnThePoweredBoxBurnsTheTelevisionOnceAndOpensTheDoors) {
@@ -232,12 +228,12 @@ TEST_F(ElectricTest, WaterOnThePoweredBoxBurnsTheTelevisionOnceAndOpensTheDoors)
     EXPECT_TRUE(Save().hospital.hasTvBurned);
     EXPECT_TRUE(Ui().cutsceneIsPlaying) << "held at once, so that nobody leaves before the doors open";
     EXPECT_FALSE(Shown("Screen"));
-    EXPECT_THAT(Looping(), Not(Contains("event:/hum")));
+    EXPECT_THAT(Looping(), testing::Not(testing::Contains("event:/hum")));
 
     ASSERT_TRUE(StepUntil([] { return ItemById(90103).State() == Condition::SUCCESS; }, 10));
     EXPECT_TRUE(Shown("Sprinklers"));
-    EXPECT_THAT(Looping(), Contains("event:/sprinklers"));
-    EXPECT_THAT(Looping(), Not(Contains("event:/burning")));
+    EXPECT_THAT(Looping(), testing::Contains("event:/sprinklers"));
+    EXPECT_THAT(Looping(), testing::Not(testing::Contains("event:/burning")));
     EXPECT_EQ(ItemById(90102).State(), Condition::FOLLOWUP);
     StepSeconds(2);
     EXPECT_TRUE(Ui().cutsceneIsPlaying) << "until the text has been read";
@@ -295,7 +291,7 @@ children:
 TEST_F(SlideTest, TheProjectorCountsTheSlidesWhicheverComeFirstAndFallsQuietWithAll) {
     StartCrypt();
     EXPECT_EQ(Projection(), 0);
-    EXPECT_THAT(Looping(), Contains("event:/buzz"));
+    EXPECT_THAT(Looping(), testing::Contains("event:/buzz"));
     Drop(71921);
     EXPECT_TRUE(Save().hospital.enteredThirdDia);
     EXPECT_EQ(Projection(), 1);
@@ -308,7 +304,7 @@ TEST_F(SlideTest, TheProjectorCountsTheSlidesWhicheverComeFirstAndFallsQuietWith
     EXPECT_EQ(Projector().State(), Condition::FOLLOWUP);
     Go(902);
     Go(901);
-    EXPECT_THAT(Looping(), Not(Contains("event:/buzz")));
+    EXPECT_THAT(Looping(), testing::Not(testing::Contains("event:/buzz")));
 }
 
 TEST_F(HospitalTest, TheCatacombDoorOpensOnlyWithTheWaterDown) {
