@@ -45,10 +45,10 @@ TEST_F(PatientWingTest, ASaveMakesItsTableOnceAndReadsItBackAfterARestart) {
     ASSERT_EQ(made.size(), 60u);
     EXPECT_EQ(Save().hospital.patientRoomNumbers.size(), 60u);
     for (const auto& [number, room] : made) {
-        const Kind expected = number == 510                                         ? Kind::MOTHER
-                              : Contains(PatientWingRooms::LadderUpRooms, number)   ? Kind::LADDERUP
-                              : Contains(PatientWingRooms::LadderDownRooms, number) ? Kind::LADDERDOWN
-                                                                                    : Kind::RANDOM;
+        const Kind expected = number == 510                                               ? Kind::MOTHER
+                              : game::Contains(PatientWingRooms::LadderUpRooms, number)   ? Kind::LADDERUP
+                              : game::Contains(PatientWingRooms::LadderDownRooms, number) ? Kind::LADDERDOWN
+                                                                                          : Kind::RANDOM;
         EXPECT_TRUE(PatientWingRooms::IsRoomNumber(number)) << number;
         EXPECT_EQ(room.RoomType, expected) << number;
         EXPECT_EQ(room.FlipX, number % 2 == 0 && number != 510) << number;

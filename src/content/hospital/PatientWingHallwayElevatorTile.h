@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/hospital/PatientWingTile.h"
+#include "content/props/ElevatorLanding.h"
 
 namespace engine {
 class Animator;
@@ -16,6 +17,10 @@ public:
 
     void ReadyBeforeArrival() override;
     void ReadyBetweenArrival() override;
+    void ReadyAfterDeparture() override;
+
+    /// The player has come from the lift, and its doors are still to open.
+    bool IsPlayingAnimation() const { return _landing.IsPlaying(); }
 
     Ref<Text> ElevatorNumber;
     /// The tile inside the lift.
@@ -25,10 +30,9 @@ public:
     std::string ElevatorClosingSFX;
     /// A loop that a ride starts.
     std::string ElevatorMoveSFX;
-    bool _isPlayingAnimation = false;
 
 private:
-    Routine PlayDoors();
+    ElevatorLanding _landing;
 };
 
 }  // namespace game
