@@ -9,7 +9,6 @@
 #include "content/hospital/ReceptionElectricityToggleItem.h"
 #include "core/UtilityManager.h"
 #include "engine/audio/Audio.h"
-#include "minigames/keypad/VendingMachineDisplay.h"
 
 namespace game {
 namespace {
@@ -327,37 +326,6 @@ children:
     Go(901);
     EXPECT_FLOAT_EQ(The<CatacombsTile>().WaterTransform->LocalPosition().y, -0.4f);
 }
-
-/// The keypad's code is only recorded when the machine it belongs to takes it.
-class VendingKeypadTest : public HospitalTest, public testing::WithParamInterface<bool> {};
-
-TEST_P(VendingKeypadTest, SavesTheCodeOnlyWhenTheMachineDispenses) {
-    const bool machineWorks = GetParam();
-    Start(fmt::format(R"(
-Tile: {{tileId: 901}}
-children:
-  - name: Machine
-    Item: {{itemId: 90101}}
-    modules:
-      - ModuleInteraction: {{interactionObject: NONE, preferedOrientation: Down}}
-      - ModuleMonologue: {{condition: FAILURE, id: Clues.test}}
-  - {{name: Panel, Item: {{itemId: 90102}}, modules: [{{ModuleInteraction: {{interactionObject: NONE, condition: [DEFAULT, SUCCESS]}}}}]}}
-  - {{name: Keypad, Text: {{}}, VendingMachineDisplay: {{VendingMachine: Machine, PanelZoom: Panel}}}}
-)"));
-    // A machine in a state that has nothing to do refuses whatever it is given.
-    if (!machineWorks) ItemById(90101).SetState(Condition::FAILURE);
-    auto& keypad = The<VendingMachineDisplay>();
-    for (const int digit : {5, 1, 0}) keypad.EnterNumber(digit);
-    StepSeconds(1);
-    EXPECT_EQ(Save().hospital.enteredVendingCode, machineWorks);
-    EXPECT_EQ(ItemById(90102).State(), machineWorks ? Condition::SUCCESS : Condition::DEFAULT);
-    EXPECT_EQ(keypad.IsInteractable(), !machineWorks) << "a refused code can be entered again";
-    if (!machineWorks) {
-        EXPECT_THAT(TakeWarnings(), testing::HasSubstr("refused the code"));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Machines, VendingKeypadTest, testing::Bool());
 
 }  // namespace
 }  // namespace game

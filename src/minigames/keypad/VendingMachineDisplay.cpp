@@ -77,17 +77,9 @@ Routine VendingMachineDisplay::WrongCode() {
 }
 
 void VendingMachineDisplay::OnCorrectAnswer() {
-    // The machine is used as a portal uses its item, from the close-up; a machine that refuses keeps the code
-    // unentered.
-    if (!VendingMachine->IsInteractable()) {
-        Log::Warning("VendingMachineDisplay - {} refused the code; nothing was dispensed.",
-                     VendingMachine->Object().Name());
-        ShowWaiting();
-        return;
-    }
     _isInteractable = false;
     if (PlatformManager::IsPortrait()) UIManager::Instance()->PortraitZoomMenu->Close(/*useTween=*/true);
-    InteractionManager::Instance()->Interact(VendingMachine, /*fromTile=*/false);
+    InteractionManager::Instance()->Interact(VendingMachine);
     PanelZoom->SetState(Condition::SUCCESS);
     HospitalSave().enteredVendingCode = true;
     Rewards::CheckCluesHeld({FilesWitNumberId});
