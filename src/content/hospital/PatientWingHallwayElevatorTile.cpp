@@ -24,8 +24,10 @@ void PatientWingHallwayElevatorTile::ReadyBeforeArrival() {
     PatientWingTile::ReadyBeforeArrival();
     const int floor = PatientWing::Floor();
     if (ElevatorNumber) ElevatorNumber->text = floor == 0 ? "0" : fmt::format("-{}", floor);
-    if (_landing.BeforeArrival(*this, ElevatorTileId) && !ElevatorMoveSFX.empty()) {
-        AudioManager::Instance()->StopLoopingSFX(ElevatorMoveSFX);
+    // A ride that stuck has stopped its motor already.
+    AudioManager& audio = *AudioManager::Instance();
+    if (_landing.BeforeArrival(*this, ElevatorTileId) && audio.IsLooping(ElevatorMoveSFX)) {
+        audio.StopLoopingSFX(ElevatorMoveSFX);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "items/zoom/PortraitZoomMenu.h"
 #include "minigames/shared/Rewards.h"
 #include "ui/UIManager.h"
+#include "ui/tutorial/TutorialManager.h"
 #include "world/InteractionManager.h"
 
 namespace game {
@@ -77,9 +78,14 @@ Routine VendingMachineDisplay::WrongCode() {
 }
 
 void VendingMachineDisplay::OnCorrectAnswer() {
+    // A machine that cannot be worked now is not told the code, so that it is not spent on nothing.
+    if (!VendingMachine->IsInteractable() || !TutorialManager::Instance()->CanInteractWithItem(*VendingMachine)) {
+        Log::Warning("VendingMachineDisplay - The machine refuses the code now; the keypad waits for another try.");
+        return ShowWaiting();
+    }
     _isInteractable = false;
     if (PlatformManager::IsPortrait()) UIManager::Instance()->PortraitZoomMenu->Close(/*useTween=*/true);
-    InteractionManager::Instance()->Interact(VendingMachine);
+    InteractionManager::Instance()->Interact(VendingMachine, /*fromTile=*/false);
     PanelZoom->SetState(Condition::SUCCESS);
     HospitalSave().enteredVendingCode = true;
     Rewards::CheckCluesHeld({FilesWitNumberId});
