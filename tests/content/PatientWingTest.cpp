@@ -163,5 +163,19 @@ TEST_F(PatientWingTest, SavedPlacesOutsideTheWingAreSetRight) {
     EXPECT_EQ(HospitalSave().currentFloorPW, 0);
 }
 
+TEST_F(PatientWingTest, ASaveMadeOnTheLiftsLandingLoadsThereWithItsFloor) {
+    Start(R"(
+PatientWingHallwayElevatorTile: {tileId: 901, ElevatorNumber: Number, ElevatorAnimator: Doors}
+children:
+  - {name: Doors, Animator: {states: {Shut: {}}}}
+  - Canvas: {mode: World}
+    children: [{name: Number, rect: 100, Text: {}}]
+)");
+    HospitalSave().currentFloorPW = 2;
+    Restart();
+    EXPECT_EQ(TileOnShow(), 901);
+    EXPECT_EQ(Scenes::FindObject("Number")->Require<Text>().text, "-2");
+}
+
 }  // namespace
 }  // namespace game
