@@ -13,7 +13,6 @@
 namespace game {
 namespace {
 
-
 /// An item that may rest in any of the states the set pieces put it in.
 std::string Stateful(int id, const std::string& name) {
     return fmt::format(

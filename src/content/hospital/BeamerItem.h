@@ -27,7 +27,8 @@ public:
     std::vector<Ref<SceneObject>> Projections;
     Condition StartState = Condition::DEFAULT;
     Condition EndState = Condition::FOLLOWUP;
-    /// The inventory ids of the slides "DIA_0" to "DIA_3", in that order.
+    /// The inventory ids of the slides "DIA_0", "DIA_1", "DIA_2" and "DIA_3", in that order: a slide is known by its
+    /// id.
     std::vector<int> DiaIds = {71507, 70610, 71921, 74310};
 
 private:
