@@ -2,6 +2,7 @@
 
 #include "ContentTest.h"
 #include "content/hospital/BeamerItem.h"
+#include "content/hospital/CapsuleTile.h"
 #include "content/hospital/Catacombs.h"
 #include "content/hospital/ElectricWaitingRoomTile.h"
 #include "content/hospital/OrganCutsceneManager.h"
@@ -325,6 +326,48 @@ children:
     Go(902);
     Go(901);
     EXPECT_FLOAT_EQ(The<CatacombsTile>().WaterTransform->LocalPosition().y, -0.4f);
+}
+
+TEST_F(HospitalTest, TheCapsuleShowsOnlyOnTheTileWhereItLanded) {
+    Start(R"(
+CapsuleTile: {tileId: 901, CapsuleRetriever: Capsule, CapsuleZoom: Spot}
+children:
+  - {name: Spot, Item: {itemId: 90101}, modules: [{ModuleInteraction: {interactionObject: NONE}}]}
+  - {name: Capsule, CapsuleRetrieverItem: {itemId: 90102}, modules: [{ModuleInteraction: {interactionObject: NONE}}]}
+)");
+    const auto shown = [] {
+        return ItemById(90101).Object().IsActiveSelf() && ItemById(90102).Object().IsActiveSelf();
+    };
+    EXPECT_FALSE(ItemById(90101).Object().IsActiveSelf());
+    EXPECT_FALSE(ItemById(90102).Object().IsActiveSelf());
+    Save().hospital.capsuleLocationTileId = 901;
+    Go(902);
+    Go(901);
+    EXPECT_TRUE(shown());
+    Save().hospital.capsuleLocationTileId = 705;
+    Go(902);
+    Go(901);
+    EXPECT_FALSE(ItemById(90101).Object().IsActiveSelf()) << "it lies on another tile now";
+}
+
+TEST_F(HospitalTest, TheWingsDoorOpensOnceThePlanksAreShot) {
+    Start(R"(
+HospMainPatientWingEntranceTile: {tileId: 901, PlanksIntact: Planks, PlanksBroken: Splinters, PlanksInteraction: Door}
+children:
+  - {name: Planks}
+  - {name: Splinters}
+  - {name: Door, Item: {itemId: 90101}, modules: [{ModuleInteraction: {interactionObject: NONE, condition: [DEFAULT, SUCCESS]}}]}
+)");
+    const SceneObject& tile = The<HospMainPatientWingEntranceTile>().Object();
+    EXPECT_TRUE(tile.FindBelow("Planks")->IsActiveSelf());
+    EXPECT_FALSE(tile.FindBelow("Splinters")->IsActiveSelf());
+    EXPECT_EQ(ItemById(90101).State(), Condition::DEFAULT);
+    Save().hospital.shotPlanks = true;
+    Go(902);
+    Go(901);
+    EXPECT_FALSE(tile.FindBelow("Planks")->IsActiveSelf());
+    EXPECT_TRUE(tile.FindBelow("Splinters")->IsActiveSelf());
+    EXPECT_EQ(ItemById(90101).State(), Condition::SUCCESS);
 }
 
 }  // namespace
