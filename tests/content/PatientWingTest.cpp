@@ -7,6 +7,7 @@
 #include "core/save/CurrentSave.h"
 #include "engine/ui/Text.h"
 #include "foundation/helpers/Lists.h"
+#include "items/viewer/ObjectViewer.h"
 
 namespace game {
 namespace {
@@ -161,6 +162,46 @@ TEST_F(PatientWingTest, SavedPlacesOutsideTheWingAreSetRight) {
     HospitalSave().currentFloorPW = -3;
     Go(901);
     EXPECT_EQ(HospitalSave().currentFloorPW, 0);
+}
+
+TEST_F(PatientWingTest, ASaveMadeOnTheLiftsLandingLoadsThereWithItsFloor) {
+    Start(R"(
+PatientWingHallwayElevatorTile: {tileId: 901, ElevatorNumber: Number, ElevatorAnimator: Doors}
+children:
+  - {name: Doors, Animator: {states: {Shut: {}}}}
+  - Canvas: {mode: World}
+    children: [{name: Number, rect: 100, Text: {}}]
+)");
+    HospitalSave().currentFloorPW = 2;
+    Restart();
+    EXPECT_EQ(TileOnShow(), 901);
+    EXPECT_EQ(Scenes::FindObject("Number")->Require<Text>().text, "-2");
+}
+
+TEST_F(PatientWingTest, TakingTheLastSlideKeepsThePlaceUntilItsTextHasBeenRead) {
+    Start(R"(
+Tile: {tileId: 901}
+children:
+  - use: items/pick-up
+    with: {id: 90101, class: MomsDiaItem, text: Room 510.slide, then: {call: {call: TakeDia}}}
+    MomsDiaItem: {TextOnTakenRef: Room 510.taken}
+    model: {box: 0.5}
+  - {name: Glow, MomsDiaMinigameObject: {}}
+)");
+    SaveDataHospital& hospital = HospitalSave();
+    hospital.currentFloorPW = 5;
+    hospital.currentTileCoordinatePW = 5;
+    hospital.lastEnteredRoom = 510;
+    Use(90101);
+    ASSERT_TRUE(Ui().objectViewer->isShowing);
+    EXPECT_TRUE(HospitalSave().hasTakenMomsDia);
+
+    // The game is saved and left while Wren looks at the slide.
+    Restart();
+    EXPECT_EQ(HospitalSave().lastEnteredRoom, 510);
+    EXPECT_EQ(HospitalSave().currentFloorPW, 5);
+    EXPECT_EQ(HospitalSave().currentTileCoordinatePW, 5);
+    EXPECT_FALSE(Scenes::FindObject("Glow")) << "the viewer's lamp goes out with the slide";
 }
 
 }  // namespace

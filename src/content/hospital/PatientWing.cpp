@@ -5,7 +5,9 @@
 #include "core/audio/AudioManager.h"
 #include "core/environment/EnvironmentManager.h"
 #include "core/save/CurrentSave.h"
+#include "engine/ui/Text.h"
 #include "world/InteractionManager.h"
+#include "world/tiles/WallFading.h"
 #include "world/transitions/WorldSpawner.h"
 
 namespace game::PatientWing {
@@ -72,6 +74,10 @@ void FadeTo(TileDataPtr destination, TransitionType type) {
 
 void SetMusic(float progress) {
     AudioManager::Instance()->UpdateMusicParameter(kMusic, kMusicProgress, progress, kMusicTime);
+}
+
+void FadeWithWall(const Ref<Text>& label, float globalAngle, int wall) {
+    if (label) label->SetAlpha(WallFading::Opacity(WallFading::WallVisibility(std::trunc(globalAngle), wall)));
 }
 
 }  // namespace game::PatientWing

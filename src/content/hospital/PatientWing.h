@@ -4,6 +4,10 @@
 #include "world/data/TileData.h"
 #include "world/transitions/TransitionType.h"
 
+namespace engine {
+class Text;
+}  // namespace engine
+
 namespace game {
 
 /// Where the player stands in the patient wing, and the ways between its worlds.
@@ -38,6 +42,9 @@ void WalkTo(TileDataPtr destination, Direction direction);
 /// A fade through black.
 void FadeTo(TileDataPtr destination, TransitionType type);
 void SetMusic(float progress);
+
+/// Fades a label on a wall as the wall on that side fades, for a tile turned by `globalAngle`.
+void FadeWithWall(const Ref<Text>& label, float globalAngle, int wall);
 
 }  // namespace PatientWing
 

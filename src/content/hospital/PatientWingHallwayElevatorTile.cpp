@@ -16,6 +16,7 @@ void PatientWingHallwayElevatorTile::Describe(Type<PatientWingHallwayElevatorTil
         .Field("ElevatorTileId", &Self::ElevatorTileId)
         .Field("ElevatorAnimator", &Self::ElevatorAnimator, Check::Required)
         .Field("EnterOrientation", &Self::EnterOrientation)
+        .Field("ElevatorWall", &Self::ElevatorWall)
         .Field("ElevatorClosingSFX", &Self::ElevatorClosingSFX, Check::AudioEvent)
         .Field("ElevatorMoveSFX", &Self::ElevatorMoveSFX, Check::AudioEvent);
 }
@@ -33,6 +34,11 @@ void PatientWingHallwayElevatorTile::ReadyBeforeArrival() {
 
 void PatientWingHallwayElevatorTile::ReadyBetweenArrival() {
     _landing.BetweenArrival(*this, ElevatorAnimator, EnterOrientation, ElevatorClosingSFX);
+}
+
+void PatientWingHallwayElevatorTile::SetWallCutoff(float globalAngle) {
+    PatientWingTile::SetWallCutoff(globalAngle);
+    PatientWing::FadeWithWall(ElevatorNumber, globalAngle, ElevatorWall);
 }
 
 void PatientWingHallwayElevatorTile::ReadyAfterDeparture() {

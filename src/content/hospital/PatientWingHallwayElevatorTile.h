@@ -18,6 +18,9 @@ public:
     void ReadyBeforeArrival() override;
     void ReadyBetweenArrival() override;
     void ReadyAfterDeparture() override;
+    using Tile::SetWallCutoff;
+    /// The floor's number above the doors fades with their wall.
+    void SetWallCutoff(float globalAngle) override;
 
     /// The player has come from the lift, and its doors are still to open.
     bool IsPlayingAnimation() const { return _landing.IsPlaying(); }
@@ -27,6 +30,8 @@ public:
     int ElevatorTileId = 727;
     Ref<Animator> ElevatorAnimator;
     int EnterOrientation = 3;
+    /// The wall that the lift's doors stand in.
+    int ElevatorWall = 1;
     std::string ElevatorClosingSFX;
     /// A loop that a ride starts.
     std::string ElevatorMoveSFX;

@@ -31,6 +31,12 @@ void PatientWingHallwayTile::ReadyBeforeArrival() {
     for (const auto& door : DoorItems) door->SetStartAngle();
 }
 
+void PatientWingHallwayTile::SetWallCutoff(float globalAngle) {
+    PatientWingTile::SetWallCutoff(globalAngle);
+    PatientWing::FadeWithWall(DoorTextLeft, globalAngle, static_cast<int>(Direction::Right));
+    PatientWing::FadeWithWall(DoorTextRight, globalAngle, static_cast<int>(Direction::Left));
+}
+
 void PatientWingHallwayTile::UndoArrival() {
     PatientWingTile::UndoArrival();
     HospitalSave().currentTileCoordinatePW = _coordinateBefore;

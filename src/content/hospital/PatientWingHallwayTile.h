@@ -19,6 +19,9 @@ public:
     static void Describe(Type<PatientWingHallwayTile>& type);
 
     void ReadyBeforeArrival() override;
+    using Tile::SetWallCutoff;
+    /// The doors' numbers fade with their walls.
+    void SetWallCutoff(float globalAngle) override;
     /// The player stays where the drag started.
     void UndoArrival() override;
 
