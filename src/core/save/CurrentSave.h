@@ -21,6 +21,10 @@ inline SaveDataSuburbs& SuburbsSave() {
     return CurrentSave().suburbs;
 }
 
+inline SaveDataHospital& HospitalSave() {
+    return CurrentSave().hospital;
+}
+
 inline SaveDataTreehouse& TreehouseSave() {
     return CurrentSave().treehouse;
 }

@@ -1,0 +1,7 @@
+#include "content/hospital/PatientWingTile.h"
+
+namespace game {
+
+REGISTER_COMPONENT(PatientWingTile);
+
+}  // namespace game
