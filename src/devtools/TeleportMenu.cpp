@@ -8,6 +8,7 @@
 #include "ui/tutorial/TutorialManager.h"
 #include "world/InteractionManager.h"
 #include "world/WorldsManager.h"
+#include "world/data/Ids.h"
 #include "world/data/WorldFiles.h"
 #include "world/tiles/Tile.h"
 #include "world/transitions/WorldSpawner.h"
@@ -23,7 +24,15 @@ void TeleportMenu::Describe(Type<TeleportMenu>& type) {
 void TeleportMenu::BuidMenu() {
     actionData.clear();
     DataManager& data = *DataManager::Instance();
-    for (const std::string& world : data.GetWorldNames()) {
+    // In the order of the story, so that the first acts are at hand however many worlds follow.
+    constexpr int kStoryOrder[] = {0, 0, 0, 1, 0, 2, 4, 3};
+    const auto place = [&](const std::string& world) {
+        const int area = AreaOfTile(data.GetEntrance(world, 0)->coordinateObject->tileId);
+        return area >= 0 && area < std::ssize(kStoryOrder) ? kStoryOrder[area] : area;
+    };
+    std::vector<std::string> worlds(data.GetWorldNames().begin(), data.GetWorldNames().end());
+    std::ranges::stable_sort(worlds, {}, place);
+    for (const std::string& world : worlds) {
         if (data.GetIncludeInTeleportMenu(world)) BuildItemsPerWorld(world);
     }
 }

@@ -124,7 +124,7 @@ TEST_F(BuildingTest, TheSignModelGlidesAsideAfterArrivingAndItsWayOnEndsTheAct) 
     EXPECT_TRUE(wayOn->Object().IsActive());
     EXPECT_FALSE(model->IsActive());
     StepSeconds(10);
-    EXPECT_EQ(TileOnShow(), 601);
+    EXPECT_EQ(TileOnShow(), 701) << "the hospital's entrance";
 }
 
 TEST_F(BuildingTest, TheSignModelsTileLetsGoOfThePlayerBeforeItsWayOnLeads) {
