@@ -43,6 +43,41 @@ TEST_F(ApartmentsTest, RevovavsDoorSaysItIsLockedUntilTheModelIsWholeAndThenLead
     EXPECT_EQ(TileOnShow(), 901);
     EXPECT_EQ(ItemById(90101).State(), Condition::DEFAULT);
     EXPECT_TRUE(Ui().floatingBalloon->IsShowing());
+
+    ApartmentsSave().UnlockedOfficeRevovav = true;
+    Use(90101);
+    Settle();
+    EXPECT_EQ(TileOnShow(), 902);
+}
+
+TEST_F(ApartmentsTest, ALockedDoorOpensForGoodWhenItsOtherSideIsUsedAndOffersItsArrowOnlyWhileLocked) {
+    Start(R"(
+Tile: {tileId: 901}
+children:
+  - name: Door
+    LockedDoorItem: {itemId: 90101, DoorZoom: item 90102}
+    model: {box: 1}
+    modules:
+      - ModuleInteraction: {condition: [DEFAULT, FOLLOWUP], interactionObject: MONOLOGUE}
+  - use: items/close-up
+    with: {id: 90102}
+    modules: [{ModuleInteraction: {condition: FOLLOWUP, interactionObject: MONOLOGUE}}]
+    model: {box: 0.5}
+)");
+    auto& door = *ItemById(90101).Object().Get<LockedDoorItem>();
+    EXPECT_FALSE(door.IsArrowVisible());
+    Use(90101);
+    EXPECT_TRUE(door.IsArrowVisible());
+
+    door.TriggeredFromTwinItem(&ItemById(90102));
+    EXPECT_EQ(door.State(), Condition::FOLLOWUP);
+    EXPECT_EQ(ItemById(90102).State(), Condition::FOLLOWUP);
+    door.SetState(Condition::DEFAULT);
+    door.Unlock();
+    EXPECT_EQ(door.State(), Condition::DEFAULT);
+
+    ApartmentsSave().UnlockedOfficeRevovav = true;
+    EXPECT_FALSE(door.IsArrowVisible());
 }
 
 }  // namespace
