@@ -1,4 +1,5 @@
 #include "ContentTest.h"
+#include "content/apartments/Attic.h"
 #include "content/apartments/Elevator.h"
 #include "content/apartments/MaquetteTile.h"
 #include "content/apartments/OfficeDoors.h"
@@ -42,6 +43,41 @@ TEST_F(ApartmentsTest, RevovavsDoorSaysItIsLockedUntilTheModelIsWholeAndThenLead
     EXPECT_EQ(TileOnShow(), 901);
     EXPECT_EQ(ItemById(90101).State(), Condition::DEFAULT);
     EXPECT_TRUE(Ui().floatingBalloon->IsShowing());
+
+    ApartmentsSave().UnlockedOfficeRevovav = true;
+    Use(90101);
+    Settle();
+    EXPECT_EQ(TileOnShow(), 902);
+}
+
+TEST_F(ApartmentsTest, ALockedDoorOpensForGoodWhenItsOtherSideIsUsedAndOffersItsArrowOnlyWhileLocked) {
+    Start(R"(
+Tile: {tileId: 901}
+children:
+  - name: Door
+    LockedDoorItem: {itemId: 90101, DoorZoom: item 90102}
+    model: {box: 1}
+    modules:
+      - ModuleInteraction: {condition: [DEFAULT, FOLLOWUP], interactionObject: MONOLOGUE}
+  - use: items/close-up
+    with: {id: 90102}
+    modules: [{ModuleInteraction: {condition: FOLLOWUP, interactionObject: MONOLOGUE}}]
+    model: {box: 0.5}
+)");
+    auto& door = *ItemById(90101).Object().Get<LockedDoorItem>();
+    EXPECT_FALSE(door.IsArrowVisible());
+    Use(90101);
+    EXPECT_TRUE(door.IsArrowVisible());
+
+    door.TriggeredFromTwinItem(&ItemById(90102));
+    EXPECT_EQ(door.State(), Condition::FOLLOWUP);
+    EXPECT_EQ(ItemById(90102).State(), Condition::FOLLOWUP);
+    door.SetState(Condition::DEFAULT);
+    door.Unlock();
+    EXPECT_EQ(door.State(), Condition::DEFAULT);
+
+    ApartmentsSave().UnlockedOfficeRevovav = true;
+    EXPECT_FALSE(door.IsArrowVisible());
 }
 
 }  // namespace
@@ -160,6 +196,55 @@ TEST_F(BuildingTest, TheStreetDoorPlaysItsLightOnceAndThenGoesStraightIn) {
     const CameraZoomSettings zoom = UtilityManager::Instance()->worldScaler->GetZoom();
     EXPECT_FLOAT_EQ(zoom.zoom, 1);
     EXPECT_NEAR(glm::length(zoom.positionOffset) + glm::length(zoom.screenOffset), 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using AtticTest = ContentTest;
+
+TEST_F(AtticTest, TheRoomTurnsToItsLoftDoorOnTheFirstVisitAndHoldsThePlayerUntilWrenHasSpoken) {
+    StartIn("App-attic-stairs0", kLandscape, Coordinate{1, 1});
+    Mover().SetOrientationInstant(1);
+    Go(541);
+    StepSeconds(4);
+    EXPECT_EQ(Orientation(), 3);
+    EXPECT_EQ(ItemById(54101).State(), Condition::SUCCESS);
+    EXPECT_TRUE(Ui().cutsceneIsPlaying);
+    Ui().TileMonologue()->Hide();
+    StepSeconds(1);
+    EXPECT_FALSE(Ui().cutsceneIsPlaying);
+
+    Go(540);
+    Mover().SetOrientationInstant(1);
+    Go(541);
+    StepSeconds(4);
+    EXPECT_EQ(Orientation(), 1);
+    EXPECT_FALSE(Ui().cutsceneIsPlaying);
+}
+
+TEST_F(AtticTest, TheCluesAreRecordedWhereTheyAreFound) {
+    StartIn("App-attic-stairs0", kLandscape, Coordinate{1, 0});
+    auto& painting = *ItemById(54102).Object().Get<AtticTearablePaintingItem>();
+    auto& cable = *ItemById(54103).Object().Get<AtticCableOnBedItem>();
+    painting.FlagAsTorn();
+    cable.FlagAsSeen();
+    EXPECT_TRUE(ApartmentsSave().HasTornPainting);
+    EXPECT_TRUE(ApartmentsSave().HasSeenCableOnBed);
+    EXPECT_FALSE(ApartmentsSave().HasOpenedDoorKnob);
+
+    // The handle in the viewer turns once, and shows itself turned when it is shown again.
+    SceneObject& handle =
+        Build("GenericTween: {turn: [0, 0, -80], defaultTime: 0.1}\nAtticDoorhandleLayout: {Tween: self}");
+    handle.Get<AtticDoorhandleLayout>()->HandleClick();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(ApartmentsSave().HasOpenedDoorKnob);
+    SceneObject& again =
+        Build("GenericTween: {turn: [0, 0, -80], defaultTime: 0.1}\nAtticDoorhandleLayout: {Tween: self}");
+    EXPECT_TRUE(again.Get<AtticDoorhandleLayout>()->didClick);
 }
 
 }  // namespace

@@ -11,23 +11,23 @@
 namespace game {
 
 bool ElevatorLanding::BeforeArrival(Tile& landing, int liftTileId) {
-    _isPlayingAnimation = UtilityManager::Instance()->GetCurrentTileId() == liftTileId;
+    fromLift_ = UtilityManager::Instance()->GetCurrentTileId() == liftTileId;
     // The doors are what the player should see first, whatever side the tile would rather show.
-    if (_isPlayingAnimation) landing.checkForPreferedOrientation = false;
-    return _isPlayingAnimation;
+    if (fromLift_) landing.checkForPreferedOrientation = false;
+    return fromLift_;
 }
 
 bool ElevatorLanding::BetweenArrival(Tile& landing, Ref<Animator> car, int enterOrientation, std::string doorSound) {
-    if (!_isPlayingAnimation) return false;
+    if (!fromLift_) return false;
     if (car) car->SetTrigger("PrepEntrance");
     InteractionManager::Instance()->mover->SetOrientationInstant(enterOrientation);
-    landing.StartRoutine(CloseDoor(car, std::move(doorSound)));
+    landing.StartRoutine(OpenDoors(car, std::move(doorSound)));
     return true;
 }
 
-Routine ElevatorLanding::CloseDoor(Ref<Animator> car, std::string doorSound) {
+Routine ElevatorLanding::OpenDoors(Ref<Animator> car, std::string doorSound) {
     co_await WaitSeconds(kDoorDelay);
-    _isPlayingAnimation = false;
+    fromLift_ = false;
     if (car) car->SetTrigger("PlayEntrance");
     if (!doorSound.empty()) AudioManager::Instance()->PlayOneshot(doorSound);
     co_await WaitSeconds(kDoorTime);

@@ -23,19 +23,19 @@ public:
     /// the doors. Returns whether they open.
     bool BetweenArrival(Tile& landing, Ref<Animator> car, int enterOrientation, std::string doorSound);
     /// From the landing's ReadyAfterDeparture.
-    void Departed() { _isPlayingAnimation = false; }
+    void Departed() { fromLift_ = false; }
 
     /// From the lift, with the doors still to open.
-    bool IsPlaying() const { return _isPlayingAnimation; }
+    bool IsPlaying() const { return fromLift_; }
 
     /// From the middle of the fade to the doors' opening, and from that to the end of the cutscene.
     static constexpr float kDoorDelay = 0.75f;
     static constexpr float kDoorTime = 2.25f;
 
 private:
-    Routine CloseDoor(Ref<Animator> car, std::string doorSound);
+    Routine OpenDoors(Ref<Animator> car, std::string doorSound);
 
-    bool _isPlayingAnimation = false;
+    bool fromLift_ = false;
 };
 
 }  // namespace game
