@@ -120,6 +120,21 @@ TEST_F(CloseUpsTest, InPortraitTheSameIsDoneInTheMenuAndTheRing) {
     EXPECT_FALSE(ring.IsOpen());
 }
 
+TEST_F(CloseUpsTest, InPortraitTheOpenBagKeepsTheCloseButtonOffItsLastSlot) {
+    Start(kKeyAndBox, kPortrait);
+    TapItem(29001, 2);
+    TapAndWait(InWindow(*Menu().ZoomLayout, 29002));
+    CloseViewer();
+    const SceneObject& close = Ui().GeneralCloseButton->Object();
+    EXPECT_TRUE(close.IsActive());
+    Ui().inventory->Show();
+    StepSeconds(1);
+    EXPECT_FALSE(close.IsActive());
+    Ui().inventory->Hide();
+    StepSeconds(1);
+    EXPECT_TRUE(close.IsActive());
+}
+
 TEST_F(CloseUpsTest, ADropOnTheThingInTheRoomReachesWhatItHolds) {
     Start(kKeyAndBox);
     EXPECT_TRUE(Offer(29002, 29003));
