@@ -13,7 +13,10 @@ namespace {
 class HousePickingTest : public ContentTest, public testing::WithParamInterface<IVec2> {
 protected:
     void StartOn(int tileId, int orientation) {
-        StartIn(tileId == 257 ? "HouseNew-1-room" : "HouseNew-3-downstairs", GetParam());
+        StartIn(tileId == 257   ? "HouseNew-1-room"
+                : tileId == 254 ? "HouseNew-2-upstairs"
+                                : "HouseNew-3-downstairs",
+                GetParam());
         Go(tileId);
         const auto mayTurn = [] { return Rules().IsTurnButtonVisible.Check(); };
         if (!StepUntil(mayTurn, 1)) CloseMonologue();
@@ -77,6 +80,21 @@ TEST_P(HousePickingTest, TheStairsButtonLeavesTheClockFree) {
                 UtilityManager::Instance()->GetCurrentTile()->Object().TransformPoint({3.4f, height, 0.25f});
             EXPECT_FALSE(EventSystem::Raycast(OnScreen(clock))) << orientation << " at " << height;
             EXPECT_EQ(ItemAt({3.4f, height, 0.25f}), 26402) << orientation << " at " << height;
+        }
+        Frame::Shutdown();
+    }
+}
+
+TEST_P(HousePickingTest, WrensDoorOnTheLandingShowsAsAWayOut) {
+    for (const int orientation : {1, 2}) {
+        StartOn(254, orientation);
+        StepSeconds(2);
+        SceneObject* button = Scenes::FindObject("Doorway");
+        ASSERT_EQ(button && button->IsActive(), orientation == 2) << orientation;
+        if (orientation == 2) {
+            Tap(RectTransform::Of(*button).ScreenRect().Center());
+            Settle();
+            EXPECT_EQ(TileOnShow(), 259);
         }
         Frame::Shutdown();
     }
