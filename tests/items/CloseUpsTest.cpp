@@ -251,6 +251,17 @@ TEST_P(QuickTapTest, TheFirstTapAfterTheViewerClosesIsHeard) {
     EXPECT_EQ(TapCupAtOnce(), "Second.");
 }
 
+TEST_F(QuickTapTest, InPortraitTheCloseButtonTakesATapRightAfterTheViewerCloses) {
+    Start(kTrayAndCup, kPortrait);
+    TapItem(29001, 2);
+    TapAndWait(InWindow(Window(), 29002), 2);
+    TapCloseButton();
+    StepSeconds(0.25f);
+    TapCloseButton();
+    StepSeconds(1);
+    EXPECT_FALSE(Menu().IsOpen());
+}
+
 TEST_P(QuickTapTest, TheFirstTapAfterABalloonClosesIsHeard) {
     Start(kTrayAndCup, GetParam());
     TapItem(29006, 1);
