@@ -124,6 +124,7 @@ bool UIManager::ActiveOverlayButton() const {
 
 void UIManager::SetActiveOverlayButton(bool active) {
     overlayBackground->Object().SetActive(active);
+    if (active) overlayBackground->fader->raycastTarget = true;
 }
 
 Ref<PortraitTileMonologue> UIManager::TileMonologue() const {

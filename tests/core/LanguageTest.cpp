@@ -72,6 +72,15 @@ TEST_F(LanguageTest, GathersTextsFromTopicFiles) {
     EXPECT_EQ(Language::GetItem("Test.told"), Language::GetItemOrKey("Test.told"));
 }
 
+TEST_F(LanguageTest, TheTouchLayoutReadsATextsTouchTwinWhereItHasOne) {
+    Assets::Define("Localization/en/test", "Test: {press: Click it., pressTouch: Tap it., plain: Drag it.}");
+    for (const auto& [screen, press] : {std::pair(IVec2(1280, 720), "Click it."), {IVec2(540, 960), "Tap it."}}) {
+        Screen::SetSize(screen);
+        EXPECT_EQ(Language::Text("Test.press"), press);
+        EXPECT_EQ(Language::Text("Test.plain"), "Drag it.");
+    }
+}
+
 TEST_F(LanguageTest, AMissingTextIsNoneOrStandsInWithItsKey) {
     EXPECT_EQ(Language::GetItem("No.such"), nullptr);
     EXPECT_EQ(TakeErrors(), "");

@@ -1,3 +1,4 @@
+#include "core/platform/PlatformManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -5,6 +6,7 @@
 #include "items/balloons/CollapsedBalloon.h"
 #include "items/zoom/IZoom.h"
 #include "items/zoom/ZoomDiscoveryManager.h"
+#include "ui/buttons/CloseButton.h"
 
 namespace game {
 
@@ -118,6 +120,21 @@ TEST_F(CloseUpsTest, InPortraitTheSameIsDoneInTheMenuAndTheRing) {
     EXPECT_FALSE(ring.IsOpen());
 }
 
+TEST_F(CloseUpsTest, InPortraitTheOpenBagKeepsTheCloseButtonOffItsLastSlot) {
+    Start(kKeyAndBox, kPortrait);
+    TapItem(29001, 2);
+    TapAndWait(InWindow(*Menu().ZoomLayout, 29002));
+    CloseViewer();
+    const SceneObject& close = Ui().GeneralCloseButton->Object();
+    EXPECT_TRUE(close.IsActive());
+    Ui().inventory->Show();
+    StepSeconds(1);
+    EXPECT_FALSE(close.IsActive());
+    Ui().inventory->Hide();
+    StepSeconds(1);
+    EXPECT_TRUE(close.IsActive());
+}
+
 TEST_F(CloseUpsTest, ADropOnTheThingInTheRoomReachesWhatItHolds) {
     Start(kKeyAndBox);
     EXPECT_TRUE(Offer(29002, 29003));
@@ -186,5 +203,75 @@ TEST_F(CloseUpsTest, ObjectsStandInASlotAndDetailsOpenTheViewer) {
     TapItem(29002);
     EXPECT_EQ(Ui().objectViewer->GetCurrent()->MasterItem(), &ItemOf(29002));
 }
+
+namespace {
+
+/// A tray with a letter on it, and across the room a cup that says something.
+constexpr const char* kTrayAndCup = R"(
+- use: items/close-up
+  with: {id: 29001, text: Test.pages}
+  model: {box: [1.5, 0.2, 1.5]}
+  at: [-2, 0, 2]
+  children: [{use: items/view, with: {id: 29002, text: Test.a}, model: {box: 0.3}, at: [0, 0.2, 0]}]
+- {use: items/says, with: {id: 29006, text: Test.b}, model: {box: 1}, at: [2, 0, -2]}
+)";
+
+class QuickTapTest : public CloseUpsTest, public testing::WithParamInterface<IVec2> {
+protected:
+    /// Taps the cup in the room so soon after that the last thing has not yet faded, and hears what it says.
+    static std::string TapCupAtOnce() {
+        StepSeconds(0.05f);
+        Tap(OnScreen(ItemOf(29006).Focus().Position()));
+        StepSeconds(1);
+        return Said();
+    }
+
+    static void TapCloseButton() {
+        ASSERT_TRUE(Ui().GeneralCloseButton->Object().IsActive());
+        Tap(CentreOf(*Ui().GeneralCloseButton));
+    }
+
+    static LayoutZoom& Window() {
+        return PlatformManager::IsPortrait() ? *Menu().ZoomLayout : *SlotOf(29001).layoutZoom;
+    }
+};
+
+}  // namespace
+
+TEST_P(QuickTapTest, TheFirstTapAfterTheViewerClosesIsHeard) {
+    Start(kTrayAndCup, GetParam());
+    TapItem(29001, 2);
+    TapAndWait(InWindow(Window(), 29002), 2);
+    ASSERT_TRUE(Ui().objectViewer->isShowing);
+    TapCloseButton();
+    if (PlatformManager::IsPortrait()) {
+        StepSeconds(1);
+        TapCloseButton();
+    }
+    EXPECT_EQ(TapCupAtOnce(), "Second.");
+}
+
+TEST_F(QuickTapTest, InPortraitTheCloseButtonTakesATapRightAfterTheViewerCloses) {
+    Start(kTrayAndCup, kPortrait);
+    TapItem(29001, 2);
+    TapAndWait(InWindow(Window(), 29002), 2);
+    TapCloseButton();
+    StepSeconds(0.25f);
+    TapCloseButton();
+    StepSeconds(1);
+    EXPECT_FALSE(Menu().IsOpen());
+}
+
+TEST_P(QuickTapTest, TheFirstTapAfterABalloonClosesIsHeard) {
+    Start(kTrayAndCup, GetParam());
+    TapItem(29006, 1);
+    ASSERT_EQ(Said(), "Second.");
+    Tap(CentreOf(*Ui().floatingBalloon));
+    ASSERT_FALSE(Ui().floatingBalloon->IsShowing());
+    EXPECT_EQ(TapCupAtOnce(), "Second.");
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuickTapTest, testing::Values(kLandscape, kPortrait),
+                         [](const auto& info) { return info.param == kLandscape ? "Landscape" : "Portrait"; });
 
 }  // namespace game

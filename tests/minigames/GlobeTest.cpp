@@ -93,6 +93,27 @@ TEST_F(StarGlobeTest, TapsToggleAStarAndDragsOnlyTurnTheGlobe) {
     EXPECT_EQ(star.Object().Position().x, caught);
 }
 
+TEST_F(StarGlobeTest, DragsByTouchTurnTheGlobeAndNeverTheRoomBehindIt) {
+    Start(kPortrait);
+    const float angle = Mover().rotator->EffectiveAngle();
+    const Vec3 tile = UtilityManager::Instance()->GetCurrentTile()->Object().Position();
+    OpenAndRead<Globe>(kGlobe);
+    // Across the ball, over the edges of the screen, and from where the plinth lies behind.
+    for (const auto& [from, to] : {std::pair(Vec2(0.3f, 0.5f), Vec2(0.8f, 0.5f)),
+                                   {Vec2(0.9f, 0.2f), Vec2(0.1f, 0.25f)},
+                                   {Vec2(0.5f, 0.33f), Vec2(0.95f, 0.3f)},
+                                   {Vec2(0.5f, 0.6f), Vec2(0.5f, 0.9f)}}) {
+        Fling(from, to);
+        StepSeconds(1);
+        EXPECT_EQ(Mover().rotator->EffectiveAngle(), angle);
+        EXPECT_EQ(UtilityManager::Instance()->GetCurrentTile()->Object().Position(), tile);
+    }
+    Leave();
+    StepSeconds(1);
+    EXPECT_EQ(Mover().rotator->EffectiveAngle(), angle);
+    EXPECT_EQ(Orientation(), 0);
+}
+
 TEST_F(StarGlobeTest, WrongPairEndsDarkWheneverThePlayerLeaves) {
     Start();
     for (const float stay : {3.0f, 0.1f, 1.1f}) {

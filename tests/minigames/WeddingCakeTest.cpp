@@ -2,6 +2,8 @@
 
 #include "MinigameSceneTest.h"
 #include "content/house/LivingroomTvItem.h"
+#include "core/localization/Language.h"
+#include "engine/ui/Text.h"
 #include "items/inventory/Inventory.h"
 #include "items/viewer/ObjectViewer.h"
 
@@ -51,7 +53,10 @@ TEST_F(WeddingCakeTest, LeftInMidCutItIsFoundOpenAndGivesTheTestOnce) {
     Tap(PointOn(Cake().PregTest));
     StepSeconds(2);
     EXPECT_EQ(UIManager::Instance()->inventory->ItemIds, std::vector{WeddingCake::kTestId});
-    EXPECT_TRUE(UIManager::Instance()->objectViewer->isShowing);
+    const ObjectViewer& viewer = *UIManager::Instance()->objectViewer;
+    EXPECT_TRUE(viewer.isShowing);
+    EXPECT_TRUE(viewer.text->Object().IsActive());
+    EXPECT_EQ(viewer.text->text, Language::Text("Clues.test"));
     EXPECT_FALSE(Registry().MinigameOpened);
 
     Restart();

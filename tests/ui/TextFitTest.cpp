@@ -19,6 +19,7 @@
 #include "items/modules/ModuleMonologue.h"
 #include "items/modules/ModuleZoom.h"
 #include "items/viewer/ObjectViewer.h"
+#include "items/zoom/LayoutZoom.h"
 #include "items/zoom/PortraitZoomMenu.h"
 #include "ui/UIManager.h"
 #include "ui/acts/ActTitleUI.h"
@@ -27,6 +28,7 @@
 #include "ui/overlays/TransitionFade.h"
 #include "world/WorldsManager.h"
 #include "world/data/WorldData.h"
+#include "world/navigation/NavigationMinimap.h"
 
 namespace game {
 namespace {
@@ -54,6 +56,14 @@ children:
     static UIManager& Ui() { return *UIManager::Instance(); }
     static Ref<Item> ItemOf(int id) { return WorldsManager::Instance()->GetItemById(id); }
     static Rect AreaOf(Component& widget) { return RectTransform::Of(widget.Object()).ScreenRect(); }
+
+    /// Where the corner's map may draw its squares: the player's, and one beside it in any direction.
+    static Rect MapArea() {
+        constexpr float kReach = 64;
+        const Vec2 middle = AreaOf(*Ui().navigationMinimap).Center();
+        const float scale = std::min(Screen::Size().x / 1920, Screen::Size().y / 1080);
+        return Rect::FromMinMax(middle - kReach * scale, middle + kReach * scale);
+    }
 
     /// A few very long frames.
     static void SkipMotion() {
@@ -184,6 +194,8 @@ public:
             Container& slot = *layout->GetContainer(zoom->moduleId);
             layout->Activate(&Ui().layoutsParent->Object(), Vec2(0), /*setAsActive=*/true);
             slot.Object().SetActive(true);
+            slot.SetPositions(/*zoomNotDetail=*/true);
+            EXPECT_FALSE(Overlap(AreaOf(slot), MapArea())) << "a window covers the map";
             for (const Words& page : PagesOf(keys)) {
                 slot.balloon->SetLocalizationItem(page);
                 slot.SetPositions(/*zoomNotDetail=*/true);

@@ -1,6 +1,8 @@
 #include "WorldTest.h"
 #include "core/audio/AudioManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "items/inventory/BarInventory.h"
 #include "items/inventory/Inventory.h"
@@ -169,6 +171,27 @@ TEST_P(PlayerControlTest, ThePauseMenuOpensOnEscapeAndHoldsThePlayer) {
     InputFeed::SetKey(Key::Escape, false);
     EXPECT_TRUE(UIManager::Instance()->gameMenu->IsOpen);
     EXPECT_FALSE(Rules().CanUserInteractWithItems.Check() || Rules().IsTurnClickAllowed.Check());
+}
+
+TEST_P(PlayerControlTest, AFingertipOnOrAroundThePlinthTurnsTheTile) {
+    Start();
+    const InputGeneral& input = *InteractionManager::Instance()->currentInput;
+    const Vec2 screen = Screen::Size();
+    const float fingertip = std::min(screen.x, screen.y) / 12;
+    constexpr float kEdge = 4.15f, kDepth = 0.78f;
+    // Along both faces in front, from one side corner to the other, below them, and beyond the side corners.
+    for (const float along : {-kEdge, -2.0f, 0.0f, 2.0f, kEdge}) {
+        for (const Vec3& top : {Vec3(-kEdge, 0, along), Vec3(along, 0, -kEdge)}) {
+            const Vec2 middle = Lerp(OnScreen(top), OnScreen(top - Vec3(0, kDepth, 0)), 0.5f);
+            std::vector<Vec2> points{middle, OnScreen(top - Vec3(0, kDepth, 0)) - Vec2(0, fingertip)};
+            if (along == kEdge)
+                points.push_back(middle + Vec2(middle.x < screen.x / 2 ? -fingertip : fingertip, 0) / 2.0f);
+            for (const Vec2& point : points) {
+                EXPECT_FALSE(EventSystem::Raycast(point)) << point.x << ", " << point.y;
+                EXPECT_EQ(input.GetScreenArea(point), InputGeneral::ScreenArea::ROTATE) << point.x << ", " << point.y;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayerControlTest, testing::Values(kLandscape, kPortrait),

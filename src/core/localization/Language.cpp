@@ -2,6 +2,7 @@
 
 #include "core/localization/LocalizationData.h"
 #include "core/localization/LocalizationSettings.h"
+#include "core/platform/PlatformManager.h"
 #include "engine/base/Assets.h"
 #include "engine/scene/Frame.h"
 #include "engine/storage/Preferences.h"
@@ -74,7 +75,13 @@ LocalizationData* Language::Data() {
 
 std::shared_ptr<LocalizationItem> Language::GetItem(const std::string& key) {
     if (key.empty()) return nullptr;
-    if (const LocalizationData* data = Data()) return data->Find(key);
+    if (const LocalizationData* data = Data()) {
+        // A text that says "click" has a twin for the touch layout, whose key ends in "Touch".
+        if (PlatformManager::IsPortrait()) {
+            if (auto touch = data->Find(key + "Touch")) return touch;
+        }
+        return data->Find(key);
+    }
     Log::Error("The locatization data for this language: {}", key);
     return nullptr;
 }

@@ -65,8 +65,17 @@ void FloatingBalloons::ShowAt(SceneObject& anchor, std::shared_ptr<LocalizationI
     ShowText(nullptr, anchor, localizationItem, hideAutomatically);
 }
 
+bool FloatingBalloons::ReadyForLine() {
+    Balloon& balloon = BalloonInUse();
+    if (!balloon.isShowing && !balloon.IsShowHideReady) {
+        balloon.Cancel();
+        balloon.HideComplete();
+    }
+    return balloon.IsShowHideReady;
+}
+
 void FloatingBalloons::Show(Ref<Item> source, const std::string& text) {
-    if (!BalloonInUse().IsShowHideReady) return;
+    if (!ReadyForLine()) return;
     // A plain line has no pages, whatever the text before it had.
     BalloonInUse().SetLocalizationItem(nullptr);
     ShowLine(source, source->Focus(), text);
@@ -74,8 +83,8 @@ void FloatingBalloons::Show(Ref<Item> source, const std::string& text) {
 
 void FloatingBalloons::ShowText(Ref<Item> source, SceneObject& anchor,
                                 const std::shared_ptr<LocalizationItem>& localizationItem, bool hideAutomatically) {
+    if (!ReadyForLine() || !localizationItem || localizationItem->values.empty()) return;
     Balloon& balloon = BalloonInUse();
-    if (!balloon.IsShowHideReady || !localizationItem || localizationItem->values.empty()) return;
     HideAutomatically = hideAutomatically;
 
     const bool isNewText = localizationItem != balloon.LocalizationItem();

@@ -50,6 +50,9 @@ public:
 
 private:
     Balloon& BalloonInUse() const;
+    /// Whether the balloon can take a new line. One that is still shrinking away is put out of sight at once, so
+    /// that a tap right after the last line closed is answered.
+    bool ReadyForLine();
     void ShowText(Ref<Item> source, SceneObject& anchor, const std::shared_ptr<LocalizationItem>& localizationItem,
                   bool hideAutomatically);
     void ShowLine(Ref<Item> source, SceneObject& anchor, const std::string& text);

@@ -151,6 +151,7 @@ Vec3 ObjectViewer::StartRotation() const {
 
 void ObjectViewer::ActivateOverlayBackground() {
     Fader& dimmer = *UIManager::Instance()->overlayBackground;
+    BackgroundTakesPointer(true);
     // The end of the last closing's fade would switch it off again.
     dimmer.StopTween();
     dimmer.SetFaderColor(UIManager::Instance()->objViewerBackgroundColor);

@@ -15,6 +15,8 @@ constexpr float kNearEnough = 0.5f;
 constexpr float kTurnRate = 2.4f;
 constexpr float kCutTime = 3;
 constexpr float kSplitTime = 1.5f;
+/// What the viewer says under the test, as the bag does.
+constexpr const char* kTestText = "Clues.test";
 
 }  // namespace
 
@@ -95,7 +97,7 @@ bool WeddingCake::IsCakeFrontViewed() {
 }
 
 void WeddingCake::GrabTest() {
-    Rewards::GiveItem(*PregTest, kTestId);
+    Rewards::GiveItem(*PregTest, kTestId, kTestText);
     _isTweening = false;
     Close();
 }

@@ -30,7 +30,7 @@ namespace game {
 
 namespace {
 
-constexpr float kDimming = 0.85f;
+constexpr float kDimming = 0.94f;
 constexpr float kDimTime = 0.3f;
 constexpr float kSettingsDelay = 0.2f;
 constexpr float kEntriesDelay = 0.3f;

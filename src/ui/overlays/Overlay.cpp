@@ -1,5 +1,6 @@
 #include "ui/overlays/Overlay.h"
 
+#include "engine/ui/Graphic.h"
 #include "ui/buttons/RegularButton.h"
 #include "ui/overlays/Fader.h"
 
@@ -29,6 +30,7 @@ void Overlay::StartShow() {
 }
 
 void Overlay::ActivateOverlayBackground() {
+    BackgroundTakesPointer(true);
     background->SetFaderColor(backgroundColor);
     background->tween(backgroundAlpha, fadeOutSpeed, Bind(this, &Overlay::FaderShowComplete));
 }
@@ -45,12 +47,18 @@ void Overlay::StartHide() {
 }
 
 void Overlay::DeactivateOverlayBackground() {
+    BackgroundTakesPointer(false);
     background->tween(0, fadeInSpeed, Bind(this, &Overlay::FaderHideComplete));
 }
 
 void Overlay::FaderHideComplete() {
     isTransitioning = false;
     background->Object().SetActive(false);
+    BackgroundTakesPointer(true);
+}
+
+void Overlay::BackgroundTakesPointer(bool takes) {
+    if (background && background->fader) background->fader->raycastTarget = takes;
 }
 
 }  // namespace game

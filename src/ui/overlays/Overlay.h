@@ -31,6 +31,8 @@ public:
 protected:
     void StartShow() override;
     void StartHide() override;
+    /// A background that fades away lets the pointer through at once, so that the next tap reaches the room.
+    void BackgroundTakesPointer(bool takes);
 };
 
 }  // namespace game

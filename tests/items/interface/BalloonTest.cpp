@@ -116,15 +116,18 @@ TEST_F(BalloonTest, AQuickTapOnAnotherItemShowsThatItemsLine) {
     EXPECT_EQ(Card().text(), Language::Text("Main Menu.Loading"));
 }
 
-TEST_F(BalloonTest, ALineDuringAHideIsDroppedAndLaterOnesStillShow) {
+TEST_F(BalloonTest, ALineDuringAHideIsShownAtOnceAndLaterOnesStillShow) {
     Start();
     Say(MakeText({"first", "second"}));
     Floating().Hide();
     Step();
-    Floating().Show(TheItem(kLeft), "dropped");
+    Floating().Show(TheItem(kLeft), "at once");
     StepSeconds(1);
-    EXPECT_FALSE(Floating().IsShowing());
+    EXPECT_TRUE(Floating().IsShowing());
+    EXPECT_EQ(Card().text(), "at once");
 
+    Floating().Hide();
+    StepSeconds(1);
     Floating().Show(TheItem(kLeft), "plain");
     StepSeconds(0.5f);
     EXPECT_EQ(ReadThrough(Card()), "plain");
@@ -144,12 +147,16 @@ TEST_F(BalloonTest, APortalWaitsForItsLineAndFiresOnce) {
     EXPECT_FALSE(InteractionManager::Instance()->triggerRemotePortal);
 }
 
-TEST_F(BalloonTest, APortalWhoseLineIsDroppedGoesOn) {
+TEST_F(BalloonTest, APortalTappedWhileTheLastLineShrinksSaysItsOwnAndGoesOn) {
     Start();
     Say(MakeText({"earlier"}));
     Floating().Hide();
     Tap(PointOf(kDoor));
-    EXPECT_TRUE(StepUntil([] { return Spawner().GetQueuedTransitionsCount() > 0; }, 1));
+    StepSeconds(1);
+    EXPECT_TRUE(Floating().HoldsPortal());
+    EXPECT_EQ(Card().text(), Language::Text("Main Menu.Loading"));
+    Tap(PointOf(Card()));
+    EXPECT_TRUE(StepUntil([] { return Spawner().GetQueuedTransitionsCount() > 0; }, 2));
 }
 
 TEST_F(BalloonTest, TheMonologueHoldsThePlayerMovesTheCameraAndStartsOverEachTime) {
