@@ -2,7 +2,9 @@
 #include "content/suburbs/DogBoneReceiverItem.h"
 #include "content/suburbs/DogTreasureMap.h"
 #include "content/suburbs/Doghouse.h"
+#include "content/suburbs/GardenHome0CTile.h"
 #include "content/suburbs/GardenProps.h"
+#include "content/suburbs/SuburbsMusic.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Material.h"
 #include "items/inventory/Inventory.h"
@@ -286,6 +288,20 @@ children:
         StepSeconds(1.5f);
         EXPECT_TRUE(The<DoghouseItem>().storm->IsActiveSelf()) << "arriving by a fade: " << byFade;
     }
+}
+
+TEST_F(SuburbsTest, TheActsCardRaisesTheStreetsMusicByItsOwnParameter) {
+    Start("GardenHome0CTile: {tileId: 901, ActTitleScreenTextId: Acts.suburbs}");
+    The<GardenHome0CTile>().ActScreenCallback();
+    StepSeconds(1.5f);
+    float saved = -1;
+    for (const SaveDataMusic& piece : Save().saveDataMusic) {
+        if (piece.MusicName != kSuburbsMusic) continue;
+        for (const ParameterData& parameter : piece.Parameters) {
+            if (parameter.Name == kSuburbsProgress) saved = parameter.Value;
+        }
+    }
+    EXPECT_FLOAT_EQ(saved, 0.4f) << "the score names the parameter with its blank";
 }
 
 TEST_F(SuburbsTest, TheHoseTurnsTheTileWithoutHoldingThePlayerAfterwards) {
