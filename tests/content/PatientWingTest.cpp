@@ -204,5 +204,30 @@ children:
     EXPECT_FALSE(Scenes::FindObject("Glow")) << "the viewer's lamp goes out with the slide";
 }
 
+TEST_F(PatientWingTest, TakingTheLastSlideAndLeavingBeforeItsTextEndsNothingElsewhere) {
+    Start(R"(
+Tile: {tileId: 901}
+children:
+  - use: items/pick-up
+    with: {id: 90101, class: MomsDiaItem, text: Room 510.slide, then: {call: {call: TakeDia}}}
+    MomsDiaItem: {TextOnTakenRef: Room 510.taken}
+    model: {box: 0.5}
+)");
+    HospitalSave().currentFloorPW = 5;
+    Use(90101);
+    ASSERT_TRUE(Ui().objectViewer->isShowing);
+
+    // The room is left with the viewer still open; the viewer and then the shared balloon hide on the next tile.
+    Go(902);
+    Ui().objectViewer->Hide();
+    StepSeconds(2);
+    if (const auto monologue = Ui().TileMonologue(); monologue->isShowing) monologue->ForceHide(true, 0);
+    StepSeconds(3);
+    Settle();
+    EXPECT_EQ(TileOnShow(), 902);
+    EXPECT_EQ(HospitalSave().currentFloorPW, 5);
+    EXPECT_TRUE(HospitalSave().hasTakenMomsDia);
+}
+
 }  // namespace
 }  // namespace game

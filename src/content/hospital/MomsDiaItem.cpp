@@ -11,6 +11,11 @@ namespace game {
 
 REGISTER_COMPONENT(MomsDiaItem);
 
+MomsDiaItem::MomsDiaItem() {
+    // Its room's departure is what lets go of the ending that taking it began.
+    triggerOnTilePhaseChange = true;
+}
+
 void MomsDiaItem::Describe(Type<MomsDiaItem>& type) {
     type.Base<Item>()
         .Field("TextOnTakenRef", &MomsDiaItem::TextOnTakenRef, Check::Required | Check::TextKey)
@@ -25,6 +30,16 @@ void MomsDiaItem::MarkAsTaken() {
 void MomsDiaItem::TakeDia() {
     MarkAsTaken();
     UIManager::Instance()->objectViewer->HandleEvent.Add(this, &MomsDiaItem::ObjectViewerHideEvent);
+}
+
+void MomsDiaItem::TilePhaseChange(TilePhase phase) {
+    Item::TilePhaseChange(phase);
+    if (phase == TilePhase::BeforeDeparture) StopWaiting();
+}
+
+void MomsDiaItem::StopWaiting() {
+    UIManager::Instance()->objectViewer->HandleEvent.Remove(this, &MomsDiaItem::ObjectViewerHideEvent);
+    if (_monologue) _monologue->HandleEvent.Remove(this, &MomsDiaItem::DiaMonologueCloseEvent);
 }
 
 void MomsDiaItem::ObjectViewerHideEvent(ShowHideEvent event) {
