@@ -28,7 +28,8 @@ void OutsideApartmentsTile::ReadyAfterArrival() {
 }
 
 void OutsideApartmentsTile::Arrive() {
-    Tile::ReadyAfterArrival();
+    // Past the act's card, or with none to show: the card's own arrival would show it again.
+    Tile::ReadyAfterArrival();  // NOLINT(bugprone-parent-virtual-call)
     UIManager::Instance()->StartCutscene();
     if (ApartmentsSave().CompletedOutsideAnimation) return ShowTileBalloon();
     InteractionManager::Instance()->Interact(AnimationItem);

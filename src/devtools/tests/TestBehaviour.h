@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "foundation/Prelude.h"
 
 namespace game {
