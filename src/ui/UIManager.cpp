@@ -151,6 +151,8 @@ Ref<Balloon> UIManager::ShowTileMonologue(const std::shared_ptr<LocalizationItem
         balloon->SetLocalizationItem(localizationItem);
     }
 
+    // A docked close-up's open text would lie under the box.
+    if (currentLayout) currentLayout->CollapseActiveContainers();
     if (preventShowHideEvent) {
         balloon->HandleEvent.Remove(this, &UIManager::OnTileMonologueEvent);
     } else if (!balloon->IsDelegateEventUsed()) {

@@ -113,7 +113,7 @@ void Balloon::StartShow() {
     LayoutComponent::StartShow();
     UIManager& ui = *UIManager::Instance();
     UItext->color = ui.textColor;
-    if (IsFloatingBalloon && pointerRT && PlatformManager::IsPortrait()) PointAtSource();
+    if (IsFloatingBalloon && pointerRT) PointAtSource();
     if (isObstructing && !isActivelyObstruction) {
         isActivelyObstruction = true;
         ui.SetActiveOverlayButton(true);

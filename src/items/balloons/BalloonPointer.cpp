@@ -1,6 +1,5 @@
 // Where a balloon is anchored, and where its tail points.
 #include "core/UtilityManager.h"
-#include "engine/base/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -63,7 +62,7 @@ void Balloon::PointAtSource() {
         FloatingBalloons& floating = *UIManager::Instance()->floatingBalloon;
         const float screenX =
             UtilityManager::Instance()->worldCamera->WorldToScreenPoint(floating.Anchor()->Position()).x;
-        x = (screenX - std::floor(Screen::Size().x / 2)) * floating.Canvas()->GetRect().Width() / Screen::Size().x;
+        x = (screenX - rectTransform->ScreenRect().Center().x) / floating.Canvas()->ScaleFactor();
     }
     const float reach = rectTransform->Width() / 2 - pointerSizeMd.x;
     pointerRT->SetAnchoredPosition({Clamp(x, -reach, reach), pointerRT->AnchoredPosition().y});

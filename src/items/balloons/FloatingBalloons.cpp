@@ -12,8 +12,10 @@
 #include "items/Item.h"
 #include "items/balloons/Balloon.h"
 #include "items/closeups/Layout.h"
+#include "items/viewer/ObjectViewer.h"
 #include "items/zoom/PortraitZoomMenu.h"
 #include "ui/UIManager.h"
+#include "ui/layout/ScreenAreas.h"
 #include "world/InteractionManager.h"
 
 namespace game {
@@ -126,16 +128,48 @@ void FloatingBalloons::ShowLine(Ref<Item> source, SceneObject& anchor, const std
 }
 
 void FloatingBalloons::Place() {
-    const Balloon& balloon = BalloonInUse();
-    Vec2 point = UtilityManager::Instance()->worldCamera->WorldToScreenPoint(_anchor->Position());
-    if (PlatformManager::IsPortrait()) {
-        point.x = std::floor(Screen::Size().x / 2);
-        if (UIManager::Instance()->PortraitZoomMenu->IsOpen()) point.y = kHeightOverZoomMenu * Screen::Size().y;
+    Balloon& balloon = BalloonInUse();
+    const UIManager& ui = *UIManager::Instance();
+    const float scale = Canvas()->ScaleFactor();
+    const Vec2 size = Vec2(balloon.balloon->GetRect().Width(), balloon.fittedHeight) * scale;
+    const Vec2 source = UtilityManager::Instance()->worldCamera->WorldToScreenPoint(_anchor->Position());
+    const float gap = kHeightAboveSource * scale;
+
+    Vec2 point{std::floor(Screen::Size().x / 2), source.y + gap};
+    bool below = false;
+    if (PlatformManager::IsPortrait() && ui.PortraitZoomMenu->IsOpen()) {
+        // Under the close-up's window, where its own text gives way, pointing up at it.
+        point.y = ui.PortraitZoomMenu->TextPanelRect->ScreenRect().Max().y;
+        below = true;
+        ui.PortraitZoomMenu->EnableZoomText(false);
+        _holdsZoomText = true;
     } else {
-        const float margin = balloon.balloon->GetRect().Width() / 2 * Canvas()->ScaleFactor() + MinBorderOffset;
-        point.x = Clamp(point.x, margin, Screen::Size().x - margin);
+        if (!PlatformManager::IsPortrait()) {
+            const float half = size.x / 2 + MinBorderOffset;
+            const auto [least, most] = ScreenAreas::BetweenDockedCloseUps();
+            point.x = most - least >= 2 * half ? Clamp(source.x, least + half, most - half)
+                                               : Clamp(source.x, half, Screen::Size().x - half);
+        }
+        // Above its source if that leaves the rest of the interface clear, else below it, else as near as it can
+        // be above or below whatever is in the way.
+        const std::vector<Rect> taken = ScreenAreas::Taken();
+        std::vector<float> bottoms{source.y + gap, source.y - gap - size.y};
+        for (const Rect& area : taken) bottoms.insert(bottoms.end(), {area.Max().y + gap, area.y - gap - size.y});
+        const auto clear = [&](float bottom) {
+            const Rect card{point.x - size.x / 2, bottom, size.x, size.y};
+            return ScreenAreas::OnScreen(card) &&
+                   std::ranges::none_of(taken, [&](const Rect& area) { return ScreenAreas::Overlap(card, area); });
+        };
+        const float wanted = bottoms.front();
+        std::stable_sort(bottoms.begin() + 2, bottoms.end(),
+                         [&](float a, float b) { return std::abs(a - wanted) < std::abs(b - wanted); });
+        const auto chosen = std::ranges::find_if(bottoms, clear);
+        const float bottom = chosen == bottoms.end() ? wanted : *chosen;
+        below = bottom < source.y;
+        point.y = below ? bottom + size.y : bottom;
     }
-    const Vec2 local = rectTransform->ScreenToLocal(point) + Vec2(0, kHeightAboveSource);
+    balloon.SetPointerVerticalAlign(below ? VerticalAlign::Top : VerticalAlign::Bottom);
+    const Vec2 local = rectTransform->ScreenToLocal(point);
     balloon.Object().SetPosition(rectTransform->Object().TransformPoint(Vec3(local, 0)));
 }
 
@@ -172,6 +206,10 @@ void FloatingBalloons::OnBalloonEvent(ShowHideEvent event) {
     if (event != ShowHideEvent::OnHide) return;
     BalloonInUse().HandleEvent.Remove(this, &FloatingBalloons::OnBalloonEvent);
     currentText.clear();
+    const UIManager& ui = *UIManager::Instance();
+    if (std::exchange(_holdsZoomText, false) && ui.PortraitZoomMenu->IsOpen() && !ui.objectViewer->isShowing) {
+        ui.PortraitZoomMenu->EnableZoomText(true);
+    }
     if (!std::exchange(_holdsPortal, false)) return;
     InteractionManager& interaction = *InteractionManager::Instance();
     interaction.ActivateUI(true);

@@ -60,6 +60,8 @@ private:
 
     Ref<SceneObject> _anchor;
     bool _holdsPortal = false;
+    /// The portrait close-up's own text gives way to this balloon until it hides.
+    bool _holdsZoomText = false;
     Ref<engine::Canvas> _canvas;
 };
 

@@ -1,0 +1,206 @@
+#include "InterfaceTest.h"
+#include "core/localization/LocalizationItem.h"
+#include "core/platform/PlatformManager.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Frame.h"
+#include "engine/ui/Image.h"
+#include "foundation/pools/SingleObjectByIntPool.h"
+#include "items/Item.h"
+#include "items/balloons/FloatingBalloons.h"
+#include "items/balloons/PortraitTileMonologue.h"
+#include "items/closeups/Container.h"
+#include "items/closeups/Layout.h"
+#include "items/closeups/LayoutItem.h"
+#include "items/inventory/InventoryButton.h"
+#include "items/viewer/ObjectViewer.h"
+#include "items/zoom/LayoutZoom.h"
+#include "items/zoom/PortraitZoomMenu.h"
+#include "ui/UIManager.h"
+#include "ui/buttons/CloseButton.h"
+#include "ui/layout/ScreenAreas.h"
+#include "world/WorldsManager.h"
+#include "world/navigation/NavButton.h"
+#include "world/navigation/NavigationMinimap.h"
+
+namespace game {
+namespace {
+
+/// A room with a way out on every side, four close-ups, two on each side in landscape, and things to say by the ways
+/// out.
+class OverlapTest : public InterfaceTest, public testing::WithParamInterface<IVec2> {
+protected:
+    static constexpr int kFirstCloseUp = 90111, kCloseUps = 4, kInside = 90121, kFirstTalker = 90131, kTalkers = 5;
+    static constexpr int kEyepiece = 25109;
+
+    void SetUp() override {
+        // Talkers by the middle of each wall, where the ways out are, and high in the back corner.
+        const std::string tile = R"(
+Tile: 901
+children:
+  - use: items/close-up
+    with: {id: 90111, text: Main Menu.Loading}
+    model: {box: 1}
+    at: [-2, 0, -2]
+    children: [{use: items/says, with: {id: 90121, text: Main Menu.Loading}, model: {box: 0.4}, at: [0, 0.7, 0]}]
+  - for: {i: 3}
+    use: items/close-up
+    with: {id: $(90112 + i), text: Main Menu.Loading}
+    model: {box: 1}
+    at: [$(2 - i % 2 * 4), 0, $(if(i; 2; -2))]
+  - for: {spot: [[-4, 3, 0], [0, 3, -4], [4, 3, 0], [0, 3, 4], [-4, 4, -4]]}
+    use: items/says
+    with: {id: $(90131 + spot_index), text: Main Menu.Loading}
+    model: {box: 0.5}
+    at: $spot)";
+        std::map<int, std::string> tiles{{901, tile}};
+        for (int id : {902, 903, 904, 905}) tiles[id] = fmt::format("Tile: {{tileId: {}}}", id);
+        DefineWorld("Crossing", "grid: |\n  .   902 .\n  903 901 904\n  .   905 .\nentrances: [901]", tiles);
+        StartIn("Crossing", GetParam(), Coordinate{1, -1});
+        StepSeconds(1);
+    }
+
+    static UIManager& Ui() { return *UIManager::Instance(); }
+    static Ref<Item> ItemOf(int id) { return WorldsManager::Instance()->GetItemById(id); }
+    static Rect AreaOf(Component& widget) { return RectTransform::Of(widget.Object()).ScreenRect(); }
+
+    static std::shared_ptr<LocalizationItem> LongText() {
+        return std::make_shared<LocalizationItem>(
+            "Test.long", TextType::None,
+            std::vector<std::string>{"Four lines of words, which is as long as a thing's remark runs in this "
+                                     "house, and a few words more, so that the balloon stands tall on the screen."});
+    }
+
+    static void SkipMotion() {
+        for (int frame = 0; frame < 3; ++frame) Frame::Step(1, Renderer::SkipFrame);
+    }
+
+    /// Opens every close-up, docked beside the room in landscape.
+    static void DockCloseUps() {
+        for (int i = 0; i < kCloseUps; ++i) {
+            Tap(OnScreen(ItemOf(kFirstCloseUp + i)->Focus().Position()));
+            StepSeconds(1.5f);
+        }
+        SkipMotion();
+    }
+
+    /// Every part of the interface on show, by name.
+    static std::vector<std::pair<std::string, Rect>> PartsOnShow() {
+        std::vector<std::pair<std::string, Rect>> parts;
+        const auto add = [&](Component& widget) {
+            if (widget.Object().IsActive()) parts.emplace_back(widget.Object().Path(), AreaOf(widget));
+        };
+        // A window's card reaches past its picture.
+        const auto addWindow = [&](Component& window) {
+            SceneObject& card = *window.Object().FindBelow("Card");
+            if (card.IsActive()) parts.emplace_back(window.Object().Path(), RectTransform::Of(card).ScreenRect());
+        };
+        UIManager& ui = Ui();
+        if (ui.navigationMinimap->Object().IsActive()) parts.emplace_back("the map", ScreenAreas::Map());
+        add(*ui.MenuButton);
+        add(*ui.InventoryButton);
+        add(*ui.GeneralCloseButton);
+        for (const auto& button : Scenes::FindComponents<NavButton>()) add(*button);
+        if (const Ref<Layout> layout = ui.currentLayout) {
+            for (const auto& window : layout->containers) {
+                if (!window->IsActive) continue;
+                addWindow(*window->layoutZoom);
+                if (window->balloon->isShowing) add(*window->balloon->balloon);
+            }
+        }
+        FloatingBalloons& floating = *ui.floatingBalloon;
+        if (floating.IsShowing()) {
+            add(*(PlatformManager::IsPortrait() ? floating.PortraitBalloon : floating.LandscapeBalloon)->balloon);
+        }
+        if (ui.TileMonologue()->isShowing) add(*ui.TileMonologue()->balloon);
+        if (ui.objectViewer->isShowing) add(RectTransform::Of(*ui.objectViewer->Object().FindBelow("Card")));
+        if (ui.PortraitZoomMenu->IsOpen()) {
+            addWindow(*ui.PortraitZoomMenu->ZoomLayout);
+            if (ui.PortraitZoomMenu->ZoomText->IsEnabled()) add(*ui.PortraitZoomMenu->TextPanelRect);
+        }
+        return parts;
+    }
+
+    static void ExpectApart(size_t least) {
+        const auto parts = PartsOnShow();
+        EXPECT_GE(parts.size(), least);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(ScreenAreas::OnScreen(parts[i].second)) << parts[i].first << " leaves the screen";
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(ScreenAreas::Overlap(parts[i].second, parts[j].second))
+                    << parts[i].first << " and " << parts[j].first << " overlap";
+            }
+        }
+    }
+
+public:
+    static void AtRest() {
+        if (!PlatformManager::IsPortrait()) DockCloseUps();
+        ExpectApart(PlatformManager::IsPortrait() ? 7 : 13);
+    }
+
+    static void LinesByTheWaysOut() {
+        if (!PlatformManager::IsPortrait()) DockCloseUps();
+        for (int i = 0; i < kTalkers; ++i) {
+            SCOPED_TRACE(kFirstTalker + i);
+            Ui().floatingBalloon->Show(ItemOf(kFirstTalker + i), LongText(), /*hideAutomatically=*/false);
+            SkipMotion();
+            EXPECT_TRUE(Ui().floatingBalloon->IsShowing());
+            ExpectApart(PlatformManager::IsPortrait() ? 8 : 13);
+            Ui().floatingBalloon->ForceHide();
+            SkipMotion();
+        }
+    }
+
+    static void Story() {
+        if (!PlatformManager::IsPortrait()) DockCloseUps();
+        const auto text = LongText();
+        text->values.front() += " " + text->values.front();
+        const Ref<Balloon> box = Ui().ShowTileMonologue(text, /*preventShowHideEvent=*/true);
+        StepSeconds(2);
+        SkipMotion();
+        EXPECT_TRUE(box->isShowing);
+        ExpectApart(PlatformManager::IsPortrait() ? 2 : 6);
+        box->ForceHide(/*withTween=*/false, 0);
+    }
+
+    static void Viewer() {
+        if (!PlatformManager::IsPortrait()) DockCloseUps();
+        ObjectViewer& viewer = *Ui().objectViewer;
+        viewer.AddObject(SingleObjectByIntPool::Instance()->GetObjectById<LayoutItem>(kViewerPool, kEyepiece));
+        viewer.Show();
+        viewer.UpdateText(LongText());
+        StepSeconds(1);
+        SkipMotion();
+        ExpectApart(PlatformManager::IsPortrait() ? 1 : 5);
+        viewer.HideImmediately();
+    }
+
+    /// A thing tapped inside a close-up answers beside the window, not over it.
+    static void LineInsideACloseUp() {
+        Tap(OnScreen(ItemOf(kFirstCloseUp)->Focus().Position()));
+        StepSeconds(1.5f);
+        SkipMotion();
+        Ui().floatingBalloon->Show(ItemOf(kInside), LongText(), /*hideAutomatically=*/false);
+        SkipMotion();
+        EXPECT_TRUE(Ui().floatingBalloon->IsShowing());
+        ExpectApart(PlatformManager::IsPortrait() ? 4 : 8);
+    }
+};
+
+TEST_P(OverlapTest, NoPartOfTheInterfaceCoversAnother) {
+    const std::pair<const char*, void (*)()> situations[] = {
+        {"at rest", AtRest},    {"lines by the ways out", LinesByTheWaysOut},     {"a story", Story},
+        {"the viewer", Viewer}, {"a line inside a close-up", LineInsideACloseUp},
+    };
+    for (const auto& [name, situation] : situations) {
+        SCOPED_TRACE(name);
+        situation();
+        Ui().CloseCurrentOverlay();
+        StepSeconds(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OverlapTest, testing::ValuesIn(kScreens));
+
+}  // namespace
+}  // namespace game
