@@ -27,6 +27,23 @@ children: [{use: items/takes, with: {id: 90101}, model: {box: 1}}]
     EXPECT_THAT(Looping(), testing::IsEmpty());
 }
 
+TEST_F(PropsTest, TheStarGlobesHatchStandsOpenOnceItsKeyIsTakenAndAfterAReload) {
+    Start(R"(
+Tile: {tileId: 901}
+children:
+  - use: puzzles/world/any-globe
+    with: {id: 90101, minigame: 1, text: Clues.test, after: Clues.test, table: {box: 1}, kind: brass, paint: navy,
+           lines: butter, buttons: linen, constellations: [kettle]}
+)");
+    const auto open = [] { return Scenes::FindObject("OpenHatch") && !Scenes::FindObject("ShutHatch"); };
+    EXPECT_TRUE(Scenes::FindObject("ShutHatch"));
+    EXPECT_FALSE(open());
+    ItemById(90101).SetState(Condition::SUCCESS);
+    EXPECT_TRUE(open());
+    Restart();
+    EXPECT_TRUE(open());
+}
+
 TEST_F(PropsTest, ShardsFlyFadeAndAreRemoved) {
     SceneObject& set = Build(R"(
 children:
