@@ -1,4 +1,6 @@
 #include "MinigameSceneTest.h"
+#include "engine/scene/Frame.h"
+#include "engine/ui/Image.h"
 #include "minigames/telescope/ApearingStarLines.h"
 #include "minigames/telescope/TreehouseTelescope.h"
 #include "minigames/telescope/TreehouseText.h"
@@ -40,6 +42,24 @@ TEST_F(SkyTest, SkyMovesOnlyAfterTheIntroAndWithinItsBounds) {
     EXPECT_EQ(SkyPosition(telescope), telescope.ClampRect.Max());
     Fling({0.98f, 0.98f}, {0.02f, 0.02f});
     EXPECT_EQ(SkyPosition(telescope), telescope.ClampRect.Min());
+}
+
+TEST_F(SkyTest, TheRingOfDegreesClearsTheFirstBalloonAndTurnsWithTheView) {
+    for (const IVec2& screen : {kLandscape, kPortrait}) {
+        Start(screen);
+        const Telescope& telescope = Open<Telescope>(kTelescope);
+        StepSeconds(1);
+        const Rect port = telescope.viewport->GetRect().ScreenRect();
+        const float ring = port.height / 2 * 1.27f;
+        EXPECT_GT(port.Center().y - ring, RectTransform::Of(Monologue().Object()).ScreenRect().Max().y);
+        EXPECT_LT(port.Center().y + ring, Screen::Size().y);
+
+        ReadBalloon();
+        const float before = telescope.bearings->LocalEuler().z;
+        Fling({0.7f, 0.5f}, {0.4f, 0.5f});
+        EXPECT_GT(telescope.bearings->LocalEuler().z, before + 1);
+        Frame::Shutdown();
+    }
 }
 
 TEST_F(SkyTest, EachConstellationCanBeCentredAndLightsAlone) {

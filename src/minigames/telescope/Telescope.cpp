@@ -8,9 +8,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "foundation/ShowHideUIBehaviour.h"
+#include "items/balloons/Balloon.h"
 #include "minigames/Minigames.h"
 #include "minigames/shared/PuzzleCamera.h"
 #include "minigames/telescope/TreehouseText.h"
+#include "ui/UIManager.h"
 
 namespace game {
 
@@ -24,6 +26,10 @@ constexpr float kRimDelay = 0.4f;
 constexpr float kRimTime = 0.2f;
 constexpr float kSkySize = 6.5f;
 constexpr float kDragGain = 1.5f;
+/// How far the ring of the eyepiece reaches, for a port of radius 1.
+constexpr float kRingReach = 1.28f;
+/// Between the ring and a balloon or the screen's edge, of the screen's height.
+constexpr float kPortMargin = 0.02f;
 
 }  // namespace
 
@@ -36,6 +42,8 @@ void Telescope::Describe(Type<Telescope>& type) {
         .Field("cam", &Telescope::cam, Check::Required)
         .Field("mask", &Telescope::mask, Check::Required)
         .Field("eyepiece", &Telescope::eyepiece, Check::Required)
+        .Field("bearings", &Telescope::bearings)
+        .Field("DegreesPerUnit", &Telescope::DegreesPerUnit)
         .Field("DragIcon", &Telescope::DragIcon, Check::Required)
         .Field("TimeToShowDragIcon", &Telescope::TimeToShowDragIcon)
         .Field("MonologueTextRef", &Telescope::MonologueTextRef, Check::TextKey)
@@ -58,15 +66,48 @@ void Telescope::Initialize() {
 
 void Telescope::FitPortToScreen() {
     portSize = std::min(portSize, kWidestPort * screenAspect);
-    const Rect port = PortRect(portSize);
-    viewport->GetRect().SetAnchorMin(port.Min());
-    viewport->GetRect().SetAnchorMax(port.Max());
-    eyepiece->SetLocalScale(Vec3(portSize * frontCamera->orthographicSize));
+    FramePort(_lift, _shrink);
 }
 
 Rect Telescope::PortRect(float size) const {
-    const Vec2 half = Vec2(size / screenAspect, size) / 2.0f;
-    return Rect::FromMinMax(0.5f - half, 0.5f + half);
+    const Vec2 half = Vec2(size / screenAspect, size) * _shrink / 2.0f;
+    const Vec2 middle(0.5f, 0.5f + _lift);
+    return Rect::FromMinMax(middle - half, middle + half);
+}
+
+void Telescope::FramePort(float lift, float shrink) {
+    const bool open = cam->viewport.height >= portSize * _shrink - 0.001f;
+    _lift = lift;
+    _shrink = shrink;
+    const Rect port = PortRect(portSize);
+    viewport->GetRect().SetAnchorMin(port.Min());
+    viewport->GetRect().SetAnchorMax(port.Max());
+    const float size = frontCamera->orthographicSize;
+    eyepiece->SetLocalScale(Vec3(portSize * shrink * size));
+    const Vec3 at = eyepiece->LocalPosition();
+    eyepiece->SetLocalPosition({at.x, lift * 2 * size, at.z});
+    if (open) SetPortSize(portSize);
+}
+
+void Telescope::MovePort(float lift, float shrink) {
+    const float fromLift = _lift, fromShrink = _shrink;
+    Tween::Value(Object(), 0, 1, kBalloonZoomTime, [=, this](float progress) {
+        FramePort(Lerp(fromLift, lift, progress), Lerp(fromShrink, shrink, progress));
+    }).Ease(Ease::InOutQuad);
+}
+
+void Telescope::ShowMinigameBalloon(const std::string& textId, float extraDelay) {
+    ShowBalloon(textId, extraDelay);
+    if (!tileMonologue) return;
+    // The balloon grows upwards from its bottom edge.
+    const Rect card = RectTransform::Of(tileMonologue->Object()).ScreenRect();
+    const float scale = UIManager::Instance()->BalloonsCanvas->ScaleFactor();
+    const float top = (card.y + RectTransform::Of(tileMonologue->Object()).Height() * scale) / Screen::Size().y;
+    const float reach = kRingReach * portSize / 2;
+    const float room = 1 - top - 2 * kPortMargin;
+    const float shrink = std::min(1.0f, room / (2 * reach));
+    const float middle = std::max(0.5f, top + kPortMargin + reach * shrink);
+    MovePort(std::min(middle, 1 - kPortMargin - reach * shrink) - 0.5f, shrink);
 }
 
 void Telescope::SetPortSize(float size) {
@@ -132,6 +173,7 @@ void Telescope::MarkTelescopeAsUsed() {
 
 void Telescope::OnTileMonologueClose() {
     NarratedMinigame::OnTileMonologueClose();
+    MovePort(0, 1);
     if (!_hasShownDragIcon) ShowDragIcon();
 }
 
@@ -166,7 +208,13 @@ void Telescope::DragSky() {
     const Vec3 position = TransformToDrag->LocalPosition();
     const Vec2 dragged = Vec2(position) + kDragGain * _touch.Delta() * ClampRect.Size();
     TransformToDrag->SetLocalPosition({glm::clamp(dragged, ClampRect.Min(), ClampRect.Max()), position.z});
+    TurnBearings();
     InterruptDragIcon();
+}
+
+void Telescope::TurnBearings() {
+    // The sky moves left as the telescope turns right, and the ring brings the higher numbers up.
+    if (bearings) bearings->SetLocalEuler({0, 0, -TransformToDrag->LocalPosition().x * DegreesPerUnit});
 }
 
 void Telescope::UpdateStarGazerProgress() {
@@ -189,6 +237,7 @@ void Telescope::Close() {
     if (isOpeningOrClosing) return;
     NarratedMinigame::Close();
     CancelPortTweens();
+    FramePort(0, 1);
     DismissBalloon();
     SetInputBlocked(true);
     InterruptDragIcon();

@@ -38,7 +38,8 @@ public:
     void SetCameraSize(float size);
     void ClosePortComplete();
     void CloseCamComplete();
-    void ShowMinigameBalloon(const std::string& textId, float extraDelay) { ShowBalloon(textId, extraDelay); }
+    /// The port rises, and shrinks if it must, to leave the balloon clear of its ring.
+    void ShowMinigameBalloon(const std::string& textId, float extraDelay);
     bool IsHoveringOverTextItem() const;
     void UpdateStarGazerProgress();
 
@@ -57,6 +58,9 @@ public:
     Ref<SceneObject> mask;
     /// What the front camera shows around the port; modelled around an opening of radius 1.
     Ref<SceneObject> eyepiece;
+    /// The ring of degrees round the port, if it has one; it turns as the view pans across the sky.
+    Ref<SceneObject> bearings;
+    float DegreesPerUnit = 6;
     Ref<ShowHideUIBehaviour> DragIcon;
     float TimeToShowDragIcon = 0.5f;
     std::string MonologueTextRef = "looking through telescope.STORY";
@@ -75,10 +79,17 @@ protected:
 private:
     void FitPortToScreen();
     Rect PortRect(float size) const;
+    /// Raises the port's middle by `lift` of the screen's height, and scales it by `shrink`.
+    void FramePort(float lift, float shrink);
+    /// Eases the port towards that framing.
+    void MovePort(float lift, float shrink);
     void CancelPortTweens();
     void DragSky();
+    void TurnBearings();
 
     float screenAspect = 1;
+    float _lift = 0;
+    float _shrink = 1;
     TouchReader _touch;
     RoutineId _dragIconRoutine;
     bool _isDraggingEnabled = false;
