@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "items/inventory/BarInventory.h"
 #include "items/inventory/Inventory.h"
@@ -13,6 +14,8 @@
 #include "world/input/InputGeneral.h"
 #include "world/navigation/NavigationMinimap.h"
 #include "world/navigation/NavigationMinimapTile.h"
+
+#include <numbers>
 
 namespace game {
 namespace {
@@ -51,6 +54,34 @@ protected:
         }
         return sides;
     }
+
+    /// The map's arrows point where the room's buttons to other rooms do, and its dot stands on the player's square.
+    static void ExpectTheMapToMatchTheButtons() {
+        const auto angleOf = [](Vec2 from, SceneObject& to) {
+            const Vec2 way = RectTransform::Of(to).ScreenRect().Center() - from;
+            return RoundToInt(std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float> / 90 - 0.5f);
+        };
+        const NavigationMinimap& map = *UIManager::Instance()->navigationMinimap;
+        const Vec2 mapMiddle = RectTransform::Of(map.Object()).ScreenRect().Center();
+        std::multiset<int> arrows, buttons;
+        int dots = 0;
+        for (const auto& square : map.tiles) {
+            if (!square->Object().IsActive()) continue;
+            if (square->wayMark->Alpha() > 0.5f) arrows.insert(angleOf(mapMiddle, square->wayMark->Object()));
+            if (square->hereMark->Alpha() > 0.5f) {
+                ++dots;
+                EXPECT_EQ(RoundToInt(square->Visibility()), 2);
+            }
+        }
+        SceneObject& ring = *Scenes::FindObject("NavigationButtons");
+        const Vec2 roomMiddle = RectTransform::Of(ring).ScreenRect().Center();
+        for (const char* name : {"GoUpLeft", "GoUpRight", "GoDownRight", "GoDownLeft"}) {
+            if (SceneObject* button = Scenes::FindObject(name)) buttons.insert(angleOf(roomMiddle, *button));
+        }
+        EXPECT_EQ(dots, 1);
+        EXPECT_FALSE(arrows.empty());
+        EXPECT_EQ(arrows, buttons);
+    }
 };
 
 TEST_P(PlayerControlTest, ButtonsTurnAndWalkAndARestartKeepsBoth) {
@@ -58,12 +89,16 @@ TEST_P(PlayerControlTest, ButtonsTurnAndWalkAndARestartKeepsBoth) {
     EXPECT_EQ(SidesOnMinimap(), (std::set<Coordinate>{{1, 0}, {0, -1}}));
     EXPECT_FALSE(Scenes::FindObject("GoUpLeft") || Scenes::FindObject("GoDownLeft"));
 
+    ExpectTheMapToMatchTheButtons();
+
     TapButton("TurnLeft");
     EXPECT_EQ(Orientation(), 1);
     EXPECT_FALSE(Scenes::FindObject("GoUpRight"));
+    ExpectTheMapToMatchTheButtons();
     TapButton("GoDownRight");
     EXPECT_EQ(TileOnShow(), 902);
     EXPECT_EQ(SidesOnMinimap(), (std::set<Coordinate>{{-1, 0}}));
+    ExpectTheMapToMatchTheButtons();
 
     Restart();
     EXPECT_EQ(TileOnShow(), 902);

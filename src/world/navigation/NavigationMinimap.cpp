@@ -66,8 +66,9 @@ void NavigationMinimap::Move(int direction, const TileDataPtr& from, const TileD
 
 void NavigationMinimap::SetColor(Color color) {
     for (const Ref<NavigationMinimapTile> square : tiles) {
-        for (const Ref<Image> image : {square->centerImage, square->sideImage})
-            image->SetTint(color.WithAlpha(image->Alpha()));
+        for (const Ref<Image> image : {square->centerImage, square->sideImage, square->wayMark}) {
+            if (image) image->SetTint(color.WithAlpha(image->Alpha()));
+        }
     }
 }
 

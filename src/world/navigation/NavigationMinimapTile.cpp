@@ -23,12 +23,16 @@ void NavigationMinimapTile::Describe(Type<NavigationMinimapTile>& type) {
         .Field("timeToTween", &NavigationMinimapTile::timeToTween)
         .Field("distanceInBetween", &NavigationMinimapTile::distanceInBetween)
         .Field("centerImage", &NavigationMinimapTile::centerImage)
-        .Field("sideImage", &NavigationMinimapTile::sideImage);
+        .Field("sideImage", &NavigationMinimapTile::sideImage)
+        .Field("hereMark", &NavigationMinimapTile::hereMark)
+        .Field("wayMark", &NavigationMinimapTile::wayMark);
 }
 
 void NavigationMinimapTile::OnLoaded() {
     opacityCenterImage = centerImage->Alpha();
     opacitySideImage = sideImage->Alpha();
+    if (hereMark) opacityHereMark = hereMark->Alpha();
+    if (wayMark) opacityWayMark = wayMark->Alpha();
 }
 
 void NavigationMinimapTile::SetState(Mode newMode, Coordinate coordinate, bool instant) {
@@ -58,8 +62,11 @@ void NavigationMinimapTile::SetOrientation(int orientation) {
 
 void NavigationMinimapTile::ApplyVisibility(float vis) {
     visibility = vis;
-    centerImage->SetAlpha(Clamp01(vis - 1) * opacityCenterImage);
-    sideImage->SetAlpha((1 - std::abs(1 - vis)) * opacitySideImage);
+    const float center = Clamp01(vis - 1), side = 1 - std::abs(1 - vis);
+    centerImage->SetAlpha(center * opacityCenterImage);
+    sideImage->SetAlpha(side * opacitySideImage);
+    if (hereMark) hereMark->SetAlpha(center * opacityHereMark);
+    if (wayMark) wayMark->SetAlpha(side * opacityWayMark);
 }
 
 }  // namespace game

@@ -32,6 +32,10 @@ public:
     float distanceInBetween = 40;
     Ref<Image> centerImage;
     Ref<Image> sideImage;
+    /// Shown with the centre look: here stands the player.
+    Ref<Image> hereMark;
+    /// Shown with the side look: the way out that leads to this square.
+    Ref<Image> wayMark;
     Mode mode = Mode::HIDDEN;
 
 private:
@@ -40,6 +44,8 @@ private:
     float visibility = 0;
     float opacityCenterImage = 1;
     float opacitySideImage = 1;
+    float opacityHereMark = 1;
+    float opacityWayMark = 1;
     Tween lastVisibilityTweenId;
     Tween lastPosTweenId;
 };
