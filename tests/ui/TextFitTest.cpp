@@ -1,4 +1,7 @@
 #include "InterfaceTest.h"
+
+#include <regex>
+
 #include "core/localization/Language.h"
 #include "core/localization/LocalizedText.h"
 #include "core/platform/PlatformManager.h"
@@ -6,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "engine/services/AchievementsScreen.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/pools/SingleObjectByIntPool.h"
 #include "items/Item.h"
@@ -120,9 +124,35 @@ children:
         return outer.Contains(inner.Min() + 1.0f) && outer.Contains(inner.Max() - 1.0f);
     }
 
+    /// No paragraph that wraps ends in a line of one word.
+    static void ExpectNoLoneWord(const Text& text) {
+        const std::u32string letters = DecodeUtf8(std::regex_replace(text.text, std::regex("</?size[^>]*>"), ""));
+        std::vector<size_t> inked;
+        for (size_t i = 0; i < letters.size(); ++i) {
+            if (std::u32string_view(U" \t\r\n").find(letters[i]) == std::u32string_view::npos) inked.push_back(i);
+        }
+        const auto& glyphs = text.Fitted().glyphs;
+        // Glyphs come one to a letter, unless a font joins letters; then the lines cannot be told apart.
+        if (glyphs.size() != inked.size()) return;
+        const auto between = [&](size_t from, size_t to, std::u32string_view marks) {
+            return std::u32string_view(letters).substr(from, to - from).find_first_of(marks) !=
+                   std::u32string_view::npos;
+        };
+        for (size_t first = 0, end = 0; first < glyphs.size(); first = end) {
+            while (end < glyphs.size() &&
+                   std::abs(glyphs[end].position.y - glyphs[first].position.y) < glyphs[first].size / 2)
+                ++end;
+            const bool wrapped = first > 0 && !between(inked[first - 1], inked[first], U"\n");
+            const bool endsParagraph = end == glyphs.size() || between(inked[end - 1], inked[end], U"\n");
+            EXPECT_FALSE(wrapped && endsParagraph && !between(inked[first], inked[end - 1], U" -\u2013\u2014"))
+                << "a word alone on the last line: " << text.text;
+        }
+    }
+
     /// It fits on its card, the card on the screen, and it touches none of the `others`.
     static void ExpectClear(Text& text, Component& card, std::vector<Component*> others = {}) {
         ExpectFits(text);
+        ExpectNoLoneWord(text);
         EXPECT_TRUE(Encloses(AreaOf(card), InkOf(text))) << "off its card: " << text.text;
         EXPECT_TRUE(Encloses(Rect::FromMinMax(Vec2(0), Screen::Size()), AreaOf(card))) << "off screen: " << text.text;
         for (Component* other : others) {

@@ -92,7 +92,7 @@ public:
 
     void AddParagraph(std::span<const Glyph> glyphs, float sizeWhenEmpty) {
         do {
-            const size_t length = FittingLength(glyphs);
+            const size_t length = KeepingCompany(glyphs, FittingLength(glyphs));
             AddLine(glyphs.first(length), sizeWhenEmpty);
             glyphs = glyphs.subspan(length);
         } while (!glyphs.empty());
@@ -126,6 +126,39 @@ private:
             if (glyphs[i].AllowsBreakAfter()) lastBreak = i + 1;
         }
         return glyphs.size();
+    }
+
+    /// Where a paragraph's next to last line would leave one word alone on the last, it hands that word its own last
+    /// word, if the last line can take both.
+    size_t KeepingCompany(std::span<const Glyph> glyphs, size_t length) const {
+        if (length == glyphs.size()) return length;
+        const std::span<const Glyph> rest = glyphs.subspan(length);
+        if (!Fits(rest) || HasBreak(rest)) return length;
+        // The last break before the line's last letter.
+        size_t earlier = length;
+        while (earlier > 0 && glyphs[earlier - 1].IsSpace()) --earlier;
+        if (earlier > 0) --earlier;
+        while (earlier > 0 && !(glyphs[earlier - 1].AllowsBreakAfter() && HasInk(glyphs.first(earlier)))) --earlier;
+        return earlier > 0 && Fits(glyphs.subspan(earlier)) ? earlier : length;
+    }
+
+    bool Fits(std::span<const Glyph> glyphs) const {
+        float width = 0, inked = 0;
+        for (const Glyph& glyph : glyphs) {
+            width += glyph.Advance();
+            if (!glyph.IsSpace()) inked = width;
+        }
+        return inked <= style_.wrapWidth * kWrapTolerance;
+    }
+
+    /// A place to break before its last letter.
+    static bool HasBreak(std::span<const Glyph> glyphs) {
+        while (!glyphs.empty() && glyphs.back().IsSpace()) glyphs = glyphs.first(glyphs.size() - 1);
+        return std::ranges::any_of(glyphs.first(glyphs.empty() ? 0 : glyphs.size() - 1), &Glyph::AllowsBreakAfter);
+    }
+
+    static bool HasInk(std::span<const Glyph> glyphs) {
+        return std::ranges::any_of(glyphs, [](const Glyph& glyph) { return !glyph.IsSpace(); });
     }
 
     void AddLine(std::span<const Glyph> glyphs, float sizeWhenEmpty) {

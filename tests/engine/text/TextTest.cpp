@@ -43,6 +43,28 @@ TEST(TextLayout, WrapsAtSpacesAndCutsOnlyWordsThatCannotFit) {
     EXPECT_EQ(LayOutText("one\r\n\nthree", {}).lineCount, 3);
 }
 
+TEST(TextLayout, TheLastLineOfAParagraphTakesAWordFromTheLineAboveRatherThanStandAlone) {
+    struct Case {
+        const char* text;
+        const char* width;
+        size_t lettersOnLastLine;
+    };
+    const Case cases[] = {
+        {"ab cd ef gh", "ab cd ef", 4},          // "gh" alone becomes "ef gh"
+        {"ab cd-ef gh", "ab cd-ef", 4},          // a hyphen is a break too
+        {"the valley starts", "the valley", 6},  // "valley starts" would not fit
+        {"ab cd ef\ngh", "ab cd ef", 2},         // a line of its own after a line feed stays so
+        {"ab cdefgh", "ab cdefgh", 8},           // one line needs nothing
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        const TextLayout layout = LayOutText(test.text, {.size = 20, .wrapWidth = WidthOf(test.width)});
+        const float lowest = layout.glyphs.back().position.y;
+        EXPECT_EQ(std::ranges::count(layout.glyphs, lowest, [](const PlacedGlyph& glyph) { return glyph.position.y; }),
+                  test.lettersOnLastLine);
+    }
+}
+
 TEST(TextLayout, SizeTagsNestAndMalformedOnesAreText) {
     const TextLayout layout = LayOutText("a<size=40>b<size=10>c</size>d</size>e", {.size = 20});
     std::vector<float> sizes;
