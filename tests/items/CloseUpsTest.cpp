@@ -135,6 +135,20 @@ TEST_F(CloseUpsTest, InPortraitTheOpenBagKeepsTheCloseButtonOffItsLastSlot) {
     EXPECT_TRUE(close.IsActive());
 }
 
+TEST_F(CloseUpsTest, AWindowWithThingsToTapWearsAMarkThatAPictureAloneDoesNot) {
+    Start(std::string(kKeyAndBox) + R"(
+- {use: items/close-up, with: {id: 29006, text: Test.a}, model: {box: 1}, at: [2, 0, 2]})");
+    const auto marked = [](int itemId) { return SlotOf(itemId).layoutZoom->tapsMark->IsActive(); };
+    TapItem(29001);
+    TapItem(29006);
+    EXPECT_TRUE(marked(29001));
+    EXPECT_FALSE(marked(29006));
+    // Once the key has been taken, the tray holds nothing more.
+    TapAndWait(InWindow(*SlotOf(29001).layoutZoom, 29002));
+    CloseViewer();
+    EXPECT_FALSE(marked(29001));
+}
+
 TEST_F(CloseUpsTest, ADropOnTheThingInTheRoomReachesWhatItHolds) {
     Start(kKeyAndBox);
     EXPECT_TRUE(Offer(29002, 29003));

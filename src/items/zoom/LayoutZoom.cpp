@@ -34,6 +34,7 @@ void LayoutZoom::Describe(Type<LayoutZoom>& description) {
         .Field("ZoomMask", &LayoutZoom::ZoomMask, Check::Required)
         .Field("border", &LayoutZoom::border, Check::Required)
         .Field("_borderRenderer", &LayoutZoom::_borderRenderer, Check::Required)
+        .Field("tapsMark", &LayoutZoom::tapsMark)
         .Field("borderWidth", &LayoutZoom::borderWidth)
         .Field("defaultShowTime", &LayoutZoom::defaultShowTime)
         .Field("defaultHideTime", &LayoutZoom::defaultHideTime)
@@ -190,6 +191,7 @@ void LayoutZoom::ApplyBorderScale() {
 }
 
 void LayoutZoom::Update() {
+    if (tapsMark && tapsMark->IsActiveSelf() != TakesTaps()) tapsMark->SetActive(TakesTaps());
     if (!IsShowHideReady) return;
     if (_isAnimating) {
         _pulseAngle += PulseSpeed * Time::Delta();

@@ -75,6 +75,8 @@ public:
     Ref<SceneObject> border;
     /// The outline that shows while the border pulses or pops.
     Ref<Graphic> _borderRenderer;
+    /// The mark of a window with things to tap in it.
+    Ref<SceneObject> tapsMark;
     float borderWidth = 0.01f;
     float defaultShowTime = 0.5f;
     float defaultHideTime = 0.3f;

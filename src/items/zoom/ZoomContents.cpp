@@ -10,4 +10,18 @@ void ZoomInteractionArea::Describe(Type<ZoomInteractionArea>& type) {
         .Field("Area", &ZoomInteractionArea::Area);
 }
 
+bool ZoomContents::TakesTaps() const {
+    switch (InteractionMode) {
+        case ZoomInteractionMode::FULL: return bool(InteractableItem);
+        case ZoomInteractionMode::CUSTOM:
+            return std::ranges::any_of(InteractionAreas, [](const ZoomInteractionArea& area) {
+                Item* item = area.Item.Get();
+                return item && item->Object().IsActive() && !item->HiddenMesh() && item->ActiveCollider() &&
+                       item->IsInteractable();
+            });
+        case ZoomInteractionMode::NONE: return false;
+    }
+    return false;
+}
+
 }  // namespace game

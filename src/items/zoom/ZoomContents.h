@@ -19,6 +19,8 @@ struct ZoomInteractionArea {
 /// How a close-up behaves once open. It is handed from the module through the container or menu to the window.
 struct ZoomContents {
     void CopyContents(const ZoomContents& from) { *this = from; }
+    /// Something in the window answers a tap, so that it is more than a picture.
+    bool TakesTaps() const;
 
     /// The camera keeps filming after the window has opened.
     bool AnimateContents = false;
