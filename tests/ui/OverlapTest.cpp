@@ -17,6 +17,7 @@
 #include "items/zoom/PortraitZoomMenu.h"
 #include "ui/UIManager.h"
 #include "ui/buttons/CloseButton.h"
+#include "ui/buttons/ExtraButtons.h"
 #include "ui/layout/ScreenAreas.h"
 #include "world/WorldsManager.h"
 #include "world/navigation/NavButton.h"
@@ -100,6 +101,7 @@ children:
         add(*ui.InventoryButton);
         add(*ui.GeneralCloseButton);
         for (const auto& button : Scenes::FindComponents<NavButton>()) add(*button);
+        for (const auto& button : ui.extraButtons->poolObjects) add(*button);
         if (const Ref<Layout> layout = ui.currentLayout) {
             for (const auto& window : layout->containers) {
                 if (!window->IsActive) continue;

@@ -7,6 +7,7 @@
 #include "items/closeups/Layout.h"
 #include "items/inventory/InventoryButton.h"
 #include "ui/UIManager.h"
+#include "ui/buttons/ExtraButtons.h"
 #include "world/navigation/NavButton.h"
 #include "world/navigation/NavigationMinimap.h"
 
@@ -30,6 +31,10 @@ std::vector<Rect> Taken() {
         if (button->Object().IsActive()) areas.push_back(AreaOf(*button));
     }
     for (const auto& button : Scenes::FindComponents<NavButton>()) areas.push_back(AreaOf(*button));
+    // Such as the stairs' button over the stairwell.
+    for (const auto& button : ui.extraButtons->poolObjects) {
+        if (button->Object().IsActive()) areas.push_back(AreaOf(*button));
+    }
     return areas;
 }
 

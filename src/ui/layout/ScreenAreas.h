@@ -11,7 +11,8 @@ namespace game {
 /// of it.
 namespace ScreenAreas {
 
-/// The corner's map, the menu and bag buttons, and every button on show that turns the room or leads out of it.
+/// The corner's map, the menu and bag buttons, and every button on show that turns the room, leads out of it or
+/// stands over a thing in it.
 std::vector<Rect> Taken();
 /// The squares of the corner's map, as far as they may reach.
 Rect Map();
