@@ -283,6 +283,15 @@ public:
         EXPECT_EQ(texts.size(), 2 * KeysOf(TextType::None, "Achievement.").size());
         for (const auto& text : texts) ExpectFits(*text);
         AchievementsScreen::Close();
+
+        // The card that tells of one as it is earned.
+        for (const std::string& key : KeysOf(TextType::None, "Achievement.")) {
+            const Words text = Language::GetItem(key);
+            AchievementsScreen::Announce(Language::Text("Services.earned"), {key, text->values.front(), ""});
+            SkipMotion();
+            for (const char* part : {"Heading", "Name"}) ExpectFits(Scenes::FindObject(part)->Require<Text>());
+            for (int wait = 0; wait < 2; ++wait) SkipMotion();
+        }
     }
 
     static void TutorialCaptions() {
