@@ -62,5 +62,23 @@ TEST_F(SurvivalTest, ItemsThatCannotBeHeldAreDropped) {
     EXPECT_THAT(Save().inventory.itemsToZoom, testing::ElementsAre(2));
 }
 
+TEST_F(SurvivalTest, ALostIndexIsRebuiltFromTheSlotsAndContinueTakesTheNewest) {
+    Put("SaveData3.dat", Contents(kSlot));
+    Put("SaveData4.dat", R"({"isStarted": false})");
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(DataDir() / kSlot, now - std::chrono::hours(2));
+    std::filesystem::last_write_time(DataDir() / "SaveData3.dat", now - std::chrono::hours(1));
+    ASSERT_TRUE(Files::Remove(DataDir() / kIndex));
+
+    Scenes::Load(0);
+    ASSERT_TRUE(StepUntil([] { return Shows("Continue"); }));
+    EXPECT_EQ(SaveManager::Instance()->CurrentSaveFileIndex(), 3);
+    EXPECT_EQ(SaveManager::Instance()->GetSaveFileCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_THAT(Save().inventory.ids, testing::ElementsAre(kEyepiece));
+    Frame::Shutdown();
+    EXPECT_THAT(Contents(kIndex), testing::HasSubstr(R"("lastFileIndex":3)"));
+}
+
 }  // namespace
 }  // namespace game

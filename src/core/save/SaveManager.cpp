@@ -22,14 +22,20 @@ bool IsOnline() {
     return services && services->IsSignedInAndOnline();
 }
 
-/// What the menus call the place where the player stands.
-std::string LocationLabel() {
-    const auto navigation = NavigationManager::Instance();
-    if (navigation && DataManager::Instance()) {
-        const auto name = Language::GetItem(DataManager::Instance()->GetSaveName(navigation->CurrentWorld));
+/// What the menus call the place of a world.
+std::string PlaceName(const std::string& world) {
+    const auto data = DataManager::Instance();
+    if (data && data->HasWorld(world)) {
+        const auto name = Language::GetItem(data->GetSaveName(world));
         if (name) return name->values.at(0);
     }
     return "In Menu";
+}
+
+/// What the menus call the place where the player stands.
+std::string LocationLabel() {
+    const auto navigation = NavigationManager::Instance();
+    return navigation ? PlaceName(navigation->CurrentWorld) : "In Menu";
 }
 
 }  // namespace
@@ -56,7 +62,9 @@ void SaveManager::OpenSaveFiles() {
 }
 
 void SaveManager::OpenSaveFilesLocal() {
-    UseIndex(SaveStorage::ReadIndex());
+    const auto index = SaveStorage::ReadIndex();
+    SaveStorage::RecoverHeaders(*index, PlaceName);
+    UseIndex(index);
 }
 
 void SaveManager::UseIndex(std::shared_ptr<SaveFiles> index) {
