@@ -6,10 +6,12 @@
 
 #include <csignal>
 
+#include "core/localization/Language.h"
 #include "core/save/SaveStorage.h"
 #include "engine/base/Random.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Application.h"
+#include "engine/services/ServiceDialog.h"
 #include "engine/storage/Json.h"
 #include "survival/SurvivalTest.h"
 
@@ -58,15 +60,31 @@ class BlockedSaving : public SurvivalTest {};
 using Obstacles = testing::Types<FullDisk, ReadOnlyFolder>;
 TYPED_TEST_SUITE(BlockedSaving, Obstacles);
 
-TYPED_TEST(BlockedSaving, SaysSoKeepsTheLastSaveAndPlaysOn) {
+/// The notice of a failed save, if one shows, by its first line.
+std::string NoticeShown() {
+    const auto title = Ref(Scenes::FindObject("Title"));
+    return title && title->GetInParents<ServiceNotice>() ? title->Require<Text>().text : "";
+}
+
+const Text& NoticeReason() {
+    return Ref(Scenes::FindObject("Reason"))->Require<Text>();
+}
+
+TYPED_TEST(BlockedSaving, SaysSoOnceKeepsTheLastSaveAndPlaysOn) {
     const auto files = [this] { return this->Contents(this->kIndex) + this->Contents(this->kSlot); };
     const std::string before = files();
     {
         const TypeParam obstacle(this->DataDir());
         ASSERT_NO_FATAL_FAILURE(this->Launch());
         this->Mover().SetOrientationInstant(2);
-        Frame::NotifyFocus(false);
-        this->Step();
+        for (const char* told : {"Not saved", ""}) {
+            Frame::NotifyFocus(false);
+            this->Step();
+            Frame::NotifyFocus(true);
+            EXPECT_EQ(NoticeShown(), told);
+            if (*told) this->ExpectFits(NoticeReason());
+            this->StepSeconds(6);
+        }
         EXPECT_FALSE(Application::IsQuitting());
     }
     EXPECT_THAT(this->TakeErrors(), testing::HasSubstr("The game could not be saved: cannot write"));
@@ -74,6 +92,18 @@ TYPED_TEST(BlockedSaving, SaysSoKeepsTheLastSaveAndPlaysOn) {
 
     Frame::Shutdown();
     EXPECT_EQ(SaveStorage::ReadSlot(0)->location.orientation, 2);
+}
+
+TEST_F(SurvivalTest, AFailedSaveIsToldInThePlayersLanguage) {
+    Language::SwitchLanguage(LanguageCode::DE);
+    const FullDisk obstacle(DataDir());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    Frame::NotifyFocus(false);
+    Step();
+    EXPECT_EQ(NoticeShown(), "Nicht gespeichert");
+    ExpectFits(NoticeReason());
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("The game could not be saved"));
+    Language::SwitchLanguage(LanguageCode::EN);
 }
 
 TEST_F(SurvivalTest, KilledWhileSavingEachFileIsWholeAndTheGameContinues) {

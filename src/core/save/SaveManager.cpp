@@ -10,6 +10,7 @@
 #include "core/save/SaveStorage.h"
 #include "core/services/ServicesManager.h"
 #include "engine/base/Workers.h"
+#include "engine/services/ServiceDialog.h"
 #include "engine/storage/Preferences.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "world/navigation/NavigationManager.h"
@@ -179,8 +180,14 @@ bool SaveManager::Conclude(const Outcome& written, const SaveFileData& before) {
     if (!written) {
         *currentFileData = before;
         Log::Error("The game could not be saved: {}", written.error);
+        if (!std::exchange(hasToldOfFailure_, true)) {
+            const auto& lines = Language::GetItemOrKey("Saving.failed")->values;
+            ServiceNotice::Queue("interface/services/save-failed",
+                                 {{"Title", lines.at(0)}, {"Reason", lines.size() > 1 ? lines[1] : ""}});
+        }
         return false;
     }
+    hasToldOfFailure_ = false;
     // Written at once: after a crash, an old date would let an older cloud copy win.
     Preferences::SetString(LAST_LOCAL_SAVE_DATE_ID, currentFileData->dateLastSave);
     Preferences::Save();
