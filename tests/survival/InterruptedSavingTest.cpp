@@ -141,6 +141,108 @@ TEST_F(SurvivalTest, KilledWhileSavingEachFileIsWholeAndTheGameContinues) {
     EXPECT_THAT(Save().inventory.ids, testing::ElementsAre(kEyepiece));
 }
 
+class KilledInPlay : public SurvivalTest {
+protected:
+    /// Plays on until it is killed: taps and drags anywhere, turns the tile and takes the focus away, each at random.
+    /// A failure ends it with a code of its own, which the killer hears of.
+    [[noreturn]] void PlayUntilKilled();
+
+    static void Relaunch() {
+        Launch();
+        if (HasFatalFailure()) _exit(4);
+    }
+
+    static bool OffersToContinue() {
+        Scenes::Load(0);
+        if (!StepUntil([] { return Shows("MainPage"); })) return false;
+        StepSeconds(1);
+        return Shows("Continue");
+    }
+};
+
+void KilledInPlay::PlayUntilKilled() {
+    // Clear of the corners, where the menu's button is.
+    const auto anywhere = [] {
+        return Vec2{Random::Range(0.15f, 0.85f), Random::Range(0.12f, 0.88f)} * Screen::Size();
+    };
+    for (;;) {
+        switch (Random::Range(0, 5)) {
+            case 0: Tap(anywhere()); break;
+            case 1:
+                Press(anywhere());
+                Slide(anywhere());
+                Release();
+                break;
+            case 2:
+                // A tap may have led to the menu, from which the player goes back in.
+                if (UtilityManager::RegisteredInstance()) {
+                    Mover().SetOrientationInstant(Random::Range(0, 4));
+                } else {
+                    Relaunch();
+                }
+                break;
+            case 3:
+                Frame::NotifyFocus(false);
+                Step();
+                Frame::NotifyFocus(true);
+                break;
+            default: StepSeconds(Random::Range(0.0f, 0.5f));
+        }
+        if (Log::ErrorCount() > 0) {
+            fmt::print(stderr, "{}\n", TakeErrors());
+            _exit(3);
+        }
+        // A tap may have quit, as the window's close button does, and the player starts the game again.
+        if (Application::IsQuitting()) {
+            Frame::Shutdown();
+            Relaunch();
+        }
+    }
+}
+
+TEST_F(KilledInPlay, AtRandomMomentsEachFileIsWholeAndTheGameContinues) {
+    // A short run; more kills at once: --gtest_repeat.
+    constexpr int kKills = 12;
+    constexpr int kLongestLifeMicroseconds = 2'500'000;
+    // The first launch, here, makes every file, and leaves no thread behind for a child to miss.
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    Frame::Shutdown();
+
+    for (int kills = 0; kills < kKills; ++kills) {
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0) {
+            Random::Seed(kills);
+            if (!OffersToContinue()) _exit(2);
+            Relaunch();
+            PlayUntilKilled();
+        }
+        usleep(Random::Range(0, kLongestLifeMicroseconds));
+        kill(player, SIGKILL);
+        int status = 0;
+        waitpid(player, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself with " << WEXITSTATUS(status) << " after kill "
+                                         << kills;
+
+        for (const auto& entry : fs::directory_iterator(DataDir())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.ends_with(".damaged")) << name << " after kill " << kills;
+            if (name.ends_with(".new") || name.ends_with(".tmp")) continue;  // Staged, and never read.
+            // Any whole object reads as an index, whose fields no other file has.
+            SaveData slot;
+            SaveFiles anyRecord;
+            const Outcome read =
+                name.starts_with("SaveData") ? Json::Read(Contents(name), slot) : Json::Read(Contents(name), anyRecord);
+            EXPECT_TRUE(read) << name << " after kill " << kills << ": " << read.error;
+        }
+        ASSERT_FALSE(HasFailure());
+    }
+
+    ASSERT_TRUE(OffersToContinue());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_LE(std::ranges::count(Save().inventory.ids, kEyepiece), 1);
+}
+
 // The window's close button and this signal reach the host as the same event.
 TEST_F(SurvivalTest, BeingToldToTerminateSaves) {
     {
