@@ -203,9 +203,13 @@ void KilledInPlay::PlayUntilKilled() {
 TEST_F(KilledInPlay, AtRandomMomentsEachFileIsWholeAndTheGameContinues) {
     // A short run; more kills at once: --gtest_repeat.
     constexpr int kKills = 12;
-    constexpr int kLongestLifeMicroseconds = 2'500'000;
-    // The first launch, here, makes every file, and leaves no thread behind for a child to miss.
+    constexpr int kLongestPlayMicroseconds = 2'500'000;
+    // The first launch, here, makes every file, and leaves no thread behind for a child to miss. Its length tells how
+    // long a child needs before it plays, which the sanitizers stretch.
+    const auto launched = std::chrono::steady_clock::now();
     ASSERT_NO_FATAL_FAILURE(Launch());
+    const auto launchMicroseconds = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launched).count());
     Frame::Shutdown();
 
     for (int kills = 0; kills < kKills; ++kills) {
@@ -217,7 +221,7 @@ TEST_F(KilledInPlay, AtRandomMomentsEachFileIsWholeAndTheGameContinues) {
             Relaunch();
             PlayUntilKilled();
         }
-        usleep(Random::Range(0, kLongestLifeMicroseconds));
+        usleep(Random::Range(0, launchMicroseconds + kLongestPlayMicroseconds));
         kill(player, SIGKILL);
         int status = 0;
         waitpid(player, &status, 0);
