@@ -22,18 +22,15 @@
 namespace game {
 namespace {
 
-/// The tile at a saved location. A place that its world lacks is moved to the world's first entrance, and a world that
-/// does not exist to the start tile.
+/// The tile at a saved location. A location that the worlds lack is moved to the start tile.
 TileDataPtr TileAt(SaveLocation& location) {
     DataManager& data = *DataManager::Instance();
-    const bool isWorld = data.HasWorld(location.world);
-    TileDataPtr tile = isWorld ? data.GetTileData(location.world, location.coord) : nullptr;
+    TileDataPtr tile = data.HasWorld(location.world) ? data.GetTileData(location.world, location.coord) : nullptr;
     if (tile && tile->coordinateObject->tileId >= 0) return tile;
 
-    Log::Warning("The saved location ({}, {}) in \"{}\" does not exist; starting at {}.", location.coord.x,
-                 location.coord.y, location.world, isWorld ? "its entrance" : "the start tile");
-    tile = isWorld ? data.GetEntrance(location.world, 0) : nullptr;
-    if (!tile) tile = data.GetStartTile();
+    Log::Warning("The saved location ({}, {}) in \"{}\" does not exist; starting at the start tile.", location.coord.x,
+                 location.coord.y, location.world);
+    tile = data.GetStartTile();
     if (!tile) throw std::runtime_error("The start tile does not exist");
     location = {.world = tile->world, .coord = tile->coordinate()};
     return tile;

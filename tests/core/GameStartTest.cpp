@@ -43,21 +43,16 @@ TEST_F(GameStartTest, AGameGoesOnWhereItWasLeft) {
     EXPECT_EQ(Mover().GetOrientaton(), 3);
 }
 
-// A lost place in a world that exists keeps the player in that world, and so in that act.
-TEST_F(GameStartTest, ALocationThatDoesNotExistMeansItsWorldsEntranceOrTheStartTile) {
+TEST_F(GameStartTest, ALocationThatDoesNotExistMeansTheStartTile) {
     StartIn("Flat");
-    const std::tuple<SaveLocation, int, const char*> cases[] = {
-        {{"Atlantis"}, 251, "starting at the start tile"},
-        {{"Flat", {7, 7}}, 901, "starting at its entrance"},
-    };
-    for (const auto& [lost, tile, warning] : cases) {
+    for (const SaveLocation& lost : {SaveLocation{"Atlantis"}, SaveLocation{"Flat", {7, 7}}}) {
         Save().location = lost;
         SaveManager::Instance()->SaveLocal();
         SaveManager::Instance()->LoadLocal(0);
         Scenes::Load("Game");
         Step(3);
-        EXPECT_TRUE(StepUntil([tile] { return TileOnShow() == tile; })) << lost.world;
-        EXPECT_THAT(TakeWarnings(), HasSubstr(warning));
+        EXPECT_TRUE(StepUntil([] { return TileOnShow() == 251; }));
+        EXPECT_THAT(TakeWarnings(), HasSubstr("starting at the start tile"));
     }
 }
 

@@ -81,10 +81,10 @@ const Damage kDamages[] = {
     {"HospitalWithAnAbsurdWing", "SaveData0.dat", SlotIn(kWing, "hospital", AbsurdWing()), false, "Hosp-patientwing"},
     {"HospitalWronglyTyped", "SaveData0.dat", SlotIn(kWing, "hospital", R"({"patientRoomData": [7]})"), true},
     {"TreehouseWronglyTyped", "SaveData0.dat", SlotIn(kTreehouse, "treehouse", R"({"usedTelescope": 2})"), true},
+    // A place that the worlds lack is the start tile's.
     {"TreehouseInAnAbsurdPlace", "SaveData0.dat",
      SlotIn(R"({"world": "Treehouse-in", "coord": {"x": -2147483648, "y": 2147483647}, "orientation": 3})", "treehouse",
-            "{}"),
-     false, "Treehouse-in"},
+            "{}")},
     {"SlotSnapshotCutShort", "cloud/VOD_CLOUD_SAVE", R"({"isStarted": tr)", true},
     {"IndexSnapshotWronglyTyped", "cloud/VOD_CLOUD_FILES", R"({"fileData": 5})", true},
 };
