@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "engine/storage/Settings.h"
 #include "items/inventory/Inventory.h"
 #include "survival/SurvivalTest.h"
@@ -10,7 +12,30 @@ struct Damage {
     std::string name, file, text;
     /// It cannot be read at all, so it must be kept.
     bool isUnreadable = false;
+    /// Where the game goes on: a slot that cannot be read gives way to a new game.
+    std::string world = "HouseNew-1-room";
 };
+
+/// A slot of a game under way in that place, with its act's record.
+std::string SlotIn(const std::string& location, const std::string& area, const std::string& record) {
+    return fmt::format(R"({{"isStarted": true, "location": {}, "house": {{"hasTutorialStarted": true}}, "{}": {}}})",
+                       location, area, record);
+}
+
+const std::string kWing = R"({"world": "Hosp-patientwing", "coord": {"x": 0, "y": -1}})";
+const std::string kLift = R"({"world": "App-elevator"})";
+const std::string kStreet = R"({"world": "Suburbs-street", "coord": {"x": 0, "y": -1}})";
+const std::string kTreehouse = R"({"world": "Treehouse-in", "coord": {"x": 0, "y": -1}})";
+
+/// Sixty distinct room numbers far out of range, every room the mother's.
+std::string AbsurdWing() {
+    std::vector<int> numbers;
+    for (int room = 0; room < 60; ++room) numbers.push_back(2147483647 - room);
+    const std::vector<std::string> rooms(60, R"({"RoomType": 3, "FlipX": true, "Randomizer": 4, "Visited": true})");
+    return fmt::format(R"({{"currentFloorPW": 5, "currentTileCoordinatePW": 5, "roomOnDisplay": 999,
+                           "patientRoomNumbers": [{}], "patientRoomData": [{}], "lastEnteredRoom": 2147483647}})",
+                       fmt::join(numbers, ", "), fmt::join(rooms, ", "));
+}
 
 void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.name;
@@ -34,6 +59,32 @@ const Damage kDamages[] = {
     {"PreferencesWithAbsurdValues", "preferences.json",
      R"({"ints": {"TimesPlayed": 2147483647}, "floats": {"MusicVolume": -3e38, "TIME_SPENT_IN_GAME": 3e38},
          "strings": {"DATE_LAST_LOCAL_SAVE": "9999-99-99"}})"},
+    {"SuburbsWithAbsurdValues", "SaveData0.dat",
+     SlotIn(kStreet, "suburbs",
+            R"({"dogBonesAdded": 2147483647, "schoolPadlock": [99, -1, 7], "MailboxData": [{"IsCompleted": true,
+                "AddedFigurineIds": [2147483647, -1, 31101, 5, 5, 5, 5, 5, 5, 5]}, {}, {}, {}, {}, {}, {}]})"),
+     false, "Suburbs-street"},
+    {"SuburbsCutShort", "SaveData0.dat", SlotIn(kStreet, "suburbs", R"({"MailboxData": [{"Add)").substr(0, 150), true},
+    {"ApartmentsWithAbsurdValues", "SaveData0.dat",
+     SlotIn(kLift, "apartments",
+            R"({"CurrentFloorId": 2147483647, "ScaleModelPiecesAdded": -9, "TreehousePieces": [{"InventoryItemId": 7,
+                "IsAdded": true}], "EnteredSignCodeNumbers": [12], "CompletedToyBlockSides": [true],
+                "HasSeenToyBlocks": []})"),
+     false, "App-elevator"},
+    {"ApartmentsWronglyTyped", "SaveData0.dat", SlotIn(kLift, "apartments", R"({"CurrentFloorId": "attic"})"), true},
+    {"HospitalWithAbsurdValues", "SaveData0.dat",
+     SlotIn(kWing, "hospital",
+            R"({"currentFloorPW": 99, "currentTileCoordinatePW": -4, "roomOnDisplay": 100000,
+                "capsuleLocationTileId": 2147483647, "patientRoomNumbers": [1, 1, 1],
+                "patientRoomData": [{"RoomType": 77, "Randomizer": -3}], "lastEnteredRoom": 5})"),
+     false, "Hosp-patientwing"},
+    {"HospitalWithAnAbsurdWing", "SaveData0.dat", SlotIn(kWing, "hospital", AbsurdWing()), false, "Hosp-patientwing"},
+    {"HospitalWronglyTyped", "SaveData0.dat", SlotIn(kWing, "hospital", R"({"patientRoomData": [7]})"), true},
+    {"TreehouseWronglyTyped", "SaveData0.dat", SlotIn(kTreehouse, "treehouse", R"({"usedTelescope": 2})"), true},
+    // A place that the worlds lack is the start tile's.
+    {"TreehouseInAnAbsurdPlace", "SaveData0.dat",
+     SlotIn(R"({"world": "Treehouse-in", "coord": {"x": -2147483648, "y": 2147483647}, "orientation": 3})", "treehouse",
+            "{}")},
     {"SlotSnapshotCutShort", "cloud/VOD_CLOUD_SAVE", R"({"isStarted": tr)", true},
     {"IndexSnapshotWronglyTyped", "cloud/VOD_CLOUD_FILES", R"({"fileData": 5})", true},
 };
@@ -47,7 +98,7 @@ TEST_P(DamagedFiles, TheGameStartsAndSavesAndKeepsWhatItCannotRead) {
     ASSERT_NO_FATAL_FAILURE(Launch());
     Frame::Shutdown();
 
-    EXPECT_THAT(Contents(kSlot), testing::HasSubstr(R"("world":"HouseNew-1-room")"));
+    EXPECT_THAT(Contents(kSlot), testing::HasSubstr(fmt::format(R"("world":"{}")", damage.world)));
     EXPECT_EQ(Contents(damage.file + ".damaged"), damage.isUnreadable ? damage.text : "");
     EXPECT_FALSE(Files::Exists(DataDir() / "../outside.dat"));
 }
@@ -60,6 +111,24 @@ TEST_F(SurvivalTest, ItemsThatCannotBeHeldAreDropped) {
     ASSERT_NO_FATAL_FAILURE(Launch());
     EXPECT_THAT(UIManager::Instance()->inventory->ItemIds, testing::ElementsAre(kEyepiece));
     EXPECT_THAT(Save().inventory.itemsToZoom, testing::ElementsAre(2));
+}
+
+TEST_F(SurvivalTest, ALostIndexIsRebuiltFromTheSlotsAndContinueTakesTheNewest) {
+    Put("SaveData3.dat", Contents(kSlot));
+    Put("SaveData4.dat", R"({"isStarted": false})");
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(DataDir() / kSlot, now - std::chrono::hours(2));
+    std::filesystem::last_write_time(DataDir() / "SaveData3.dat", now - std::chrono::hours(1));
+    ASSERT_TRUE(Files::Remove(DataDir() / kIndex));
+
+    Scenes::Load(0);
+    ASSERT_TRUE(StepUntil([] { return Shows("Continue"); }));
+    EXPECT_EQ(SaveManager::Instance()->CurrentSaveFileIndex(), 3);
+    EXPECT_EQ(SaveManager::Instance()->GetSaveFileCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_THAT(Save().inventory.ids, testing::ElementsAre(kEyepiece));
+    Frame::Shutdown();
+    EXPECT_THAT(Contents(kIndex), testing::HasSubstr(R"("lastFileIndex":3)"));
 }
 
 }  // namespace

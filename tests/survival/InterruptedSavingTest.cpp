@@ -6,10 +6,12 @@
 
 #include <csignal>
 
+#include "core/localization/Language.h"
 #include "core/save/SaveStorage.h"
 #include "engine/base/Random.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Application.h"
+#include "engine/services/ServiceDialog.h"
 #include "engine/storage/Json.h"
 #include "survival/SurvivalTest.h"
 
@@ -58,15 +60,31 @@ class BlockedSaving : public SurvivalTest {};
 using Obstacles = testing::Types<FullDisk, ReadOnlyFolder>;
 TYPED_TEST_SUITE(BlockedSaving, Obstacles);
 
-TYPED_TEST(BlockedSaving, SaysSoKeepsTheLastSaveAndPlaysOn) {
+/// The notice of a failed save, if one shows, by its first line.
+std::string NoticeShown() {
+    const auto title = Ref(Scenes::FindObject("Title"));
+    return title && title->GetInParents<ServiceNotice>() ? title->Require<Text>().text : "";
+}
+
+const Text& NoticeReason() {
+    return Ref(Scenes::FindObject("Reason"))->Require<Text>();
+}
+
+TYPED_TEST(BlockedSaving, SaysSoOnceKeepsTheLastSaveAndPlaysOn) {
     const auto files = [this] { return this->Contents(this->kIndex) + this->Contents(this->kSlot); };
     const std::string before = files();
     {
         const TypeParam obstacle(this->DataDir());
         ASSERT_NO_FATAL_FAILURE(this->Launch());
         this->Mover().SetOrientationInstant(2);
-        Frame::NotifyFocus(false);
-        this->Step();
+        for (const char* told : {"Not saved", ""}) {
+            Frame::NotifyFocus(false);
+            this->Step();
+            Frame::NotifyFocus(true);
+            EXPECT_EQ(NoticeShown(), told);
+            if (*told) this->ExpectFits(NoticeReason());
+            this->StepSeconds(6);
+        }
         EXPECT_FALSE(Application::IsQuitting());
     }
     EXPECT_THAT(this->TakeErrors(), testing::HasSubstr("The game could not be saved: cannot write"));
@@ -74,6 +92,18 @@ TYPED_TEST(BlockedSaving, SaysSoKeepsTheLastSaveAndPlaysOn) {
 
     Frame::Shutdown();
     EXPECT_EQ(SaveStorage::ReadSlot(0)->location.orientation, 2);
+}
+
+TEST_F(SurvivalTest, AFailedSaveIsToldInThePlayersLanguage) {
+    Language::SwitchLanguage(LanguageCode::DE);
+    const FullDisk obstacle(DataDir());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    Frame::NotifyFocus(false);
+    Step();
+    EXPECT_EQ(NoticeShown(), "Nicht gespeichert");
+    ExpectFits(NoticeReason());
+    EXPECT_THAT(TakeErrors(), testing::HasSubstr("The game could not be saved"));
+    Language::SwitchLanguage(LanguageCode::EN);
 }
 
 TEST_F(SurvivalTest, KilledWhileSavingEachFileIsWholeAndTheGameContinues) {
@@ -109,6 +139,112 @@ TEST_F(SurvivalTest, KilledWhileSavingEachFileIsWholeAndTheGameContinues) {
     Folders::UseSingle(DataDir());
     ASSERT_NO_FATAL_FAILURE(Launch());
     EXPECT_THAT(Save().inventory.ids, testing::ElementsAre(kEyepiece));
+}
+
+class KilledInPlay : public SurvivalTest {
+protected:
+    /// Plays on until it is killed: taps and drags anywhere, turns the tile and takes the focus away, each at random.
+    /// A failure ends it with a code of its own, which the killer hears of.
+    [[noreturn]] void PlayUntilKilled();
+
+    static void Relaunch() {
+        Launch();
+        if (HasFatalFailure()) _exit(4);
+    }
+
+    static bool OffersToContinue() {
+        Scenes::Load(0);
+        if (!StepUntil([] { return Shows("MainPage"); })) return false;
+        StepSeconds(1);
+        return Shows("Continue");
+    }
+};
+
+void KilledInPlay::PlayUntilKilled() {
+    // Clear of the corners, where the menu's button is.
+    const auto anywhere = [] {
+        return Vec2{Random::Range(0.15f, 0.85f), Random::Range(0.12f, 0.88f)} * Screen::Size();
+    };
+    for (;;) {
+        switch (Random::Range(0, 5)) {
+            case 0: Tap(anywhere()); break;
+            case 1:
+                Press(anywhere());
+                Slide(anywhere());
+                Release();
+                break;
+            case 2:
+                // A tap may have led to the menu, from which the player goes back in.
+                if (UtilityManager::RegisteredInstance()) {
+                    Mover().SetOrientationInstant(Random::Range(0, 4));
+                } else {
+                    Relaunch();
+                }
+                break;
+            case 3:
+                Frame::NotifyFocus(false);
+                Step();
+                Frame::NotifyFocus(true);
+                break;
+            default: StepSeconds(Random::Range(0.0f, 0.5f));
+        }
+        if (Log::ErrorCount() > 0) {
+            fmt::print(stderr, "{}\n", TakeErrors());
+            _exit(3);
+        }
+        // A tap may have quit, as the window's close button does, and the player starts the game again.
+        if (Application::IsQuitting()) {
+            Frame::Shutdown();
+            Relaunch();
+        }
+    }
+}
+
+TEST_F(KilledInPlay, AtRandomMomentsEachFileIsWholeAndTheGameContinues) {
+    // A short run; more kills at once: --gtest_repeat.
+    constexpr int kKills = 12;
+    constexpr int kLongestPlayMicroseconds = 2'500'000;
+    // The first launch, here, makes every file, and leaves no thread behind for a child to miss. Its length tells how
+    // long a child needs before it plays, which the sanitizers stretch.
+    const auto launched = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const auto launchMicroseconds = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launched).count());
+    Frame::Shutdown();
+
+    for (int kills = 0; kills < kKills; ++kills) {
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0) {
+            Random::Seed(kills);
+            if (!OffersToContinue()) _exit(2);
+            Relaunch();
+            PlayUntilKilled();
+        }
+        usleep(Random::Range(0, launchMicroseconds + kLongestPlayMicroseconds));
+        kill(player, SIGKILL);
+        int status = 0;
+        waitpid(player, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself with " << WEXITSTATUS(status) << " after kill "
+                                         << kills;
+
+        for (const auto& entry : fs::directory_iterator(DataDir())) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_FALSE(name.ends_with(".damaged")) << name << " after kill " << kills;
+            if (name.ends_with(".new") || name.ends_with(".tmp")) continue;  // Staged, and never read.
+            // Any whole object reads as an index, whose fields no other file has.
+            SaveData slot;
+            SaveFiles anyRecord;
+            const Outcome read =
+                name.starts_with("SaveData") ? Json::Read(Contents(name), slot) : Json::Read(Contents(name), anyRecord);
+            EXPECT_TRUE(read) << name << " after kill " << kills << ": " << read.error;
+        }
+        ASSERT_FALSE(HasFailure());
+    }
+
+    ASSERT_TRUE(OffersToContinue());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_LE(std::ranges::count(Save().inventory.ids, kEyepiece), 1);
 }
 
 // The window's close button and this signal reach the host as the same event.

@@ -128,17 +128,20 @@ TEST_F(GameInterfaceTest, WalkthroughOpensTheAreasPageOrSaysWhereItIs) {
     Application::SetUrlOpener({});
 }
 
-TEST_F(GameInterfaceTest, SneakPeekEndsTheTutorial) {
+// The pause menu opens during a cutscene too, and the tile that would end it is left behind.
+TEST_F(GameInterfaceTest, SneakPeekEndsTheTutorialAndAnyCutscene) {
     if (!Assets::Exists("worlds/suburbs/Suburbs-garden/world"))
         DefineWorld("Suburbs-garden", "grid: 399\nentrances: [399]", {{399, "Tile: {tileId: 399}"}});
     Start();
     TutorialManager::Instance()->StartTutorial();
+    Hub().StartCutscene();
     Step();
     Hub().gameMenu->Sneakpeek();
     EXPECT_EQ(Save().house.phase, TutorialPhase::NONE);
     Settle();
     EXPECT_EQ(NavigationManager::Instance()->CurrentWorld, "Suburbs-garden");
     EXPECT_FALSE(TutorialManager::Instance()->IsTutorialRunning());
+    EXPECT_FALSE(PossibleInteractionManager::Check(RuleCondition::IS_CUTSCENE_PLAYING));
 }
 
 TEST_F(GameInterfaceTest, LastTutorialPhaseCanFallBackWithoutEndingIt) {

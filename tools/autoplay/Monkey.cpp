@@ -8,12 +8,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Frame.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "items/Item.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/InventoryItem.h"
 #include "ui/UIManager.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "world/navigation/NavigationButtons.h"
+#include "world/navigation/NavigationManager.h"
 #include "world/rules/PossibleInteractionManager.h"
 
 namespace autoplay {
@@ -25,6 +29,9 @@ constexpr int kLongestHelplessness = 60 * kFramesPerSecond;
 constexpr int kLongestFumble = 25 * kFramesPerSecond;
 constexpr int kFramesBetweenShots = 60 * kFramesPerSecond;
 constexpr int kAimsPerAction = 6;
+constexpr int kFramesBetweenFingerprints = kFramesPerSecond / 2;
+/// After this long without an effect, random input gives way to the ways out.
+constexpr int kLongestFutility = 40 * kFramesPerSecond;
 
 /// The player may touch things and walk away, and the game can be saved. The tutorial grants only some of that.
 bool IsInHand() {
@@ -50,7 +57,11 @@ std::string Monkey::Play(int frames) {
         if (Application::IsQuitting()) Relaunch();
         if (!Sight::IsInGame()) EnterGame();
         if (framesOutOfHand_ > kLongestFumble) RegainControl();
-        Act();
+        if (framesWithoutEffect_ > kLongestFutility) {
+            TryTheWaysOut();
+        } else {
+            Act();
+        }
         if (player_.FramesPlayed() < nextShot) continue;
         player_.Shot(fmt::format("monkey-{}", nextShot));
         nextShot += kFramesBetweenShots;
@@ -70,6 +81,11 @@ void Monkey::Tick() {
 
     framesOutOfHand_ = IsInHand() ? 0 : framesOutOfHand_ + 1;
     tilesSeen_.insert(Sight::TileId());
+    if (player_.FramesPlayed() % kFramesBetweenFingerprints != 0) return;
+    const size_t fingerprint = Fingerprint();
+    framesWithoutEffect_ = fingerprint == lastFingerprint_ ? framesWithoutEffect_ + kFramesBetweenFingerprints : 0;
+    lastFingerprint_ = fingerprint;
+    if (framesWithoutEffect_ > kLongestHelplessness) throw std::runtime_error("no input had any effect for a minute");
 }
 
 void Monkey::Idle(int mostFrames) {
@@ -200,6 +216,44 @@ void Monkey::RegainControl() {
         player_.Wait(0.5f);
     }
     framesOutOfHand_ = 0;
+}
+
+void Monkey::TryTheWaysOut() {
+    const Action ways[] = {
+        [&] {
+            Tap(OnFirstOf({"Resume", "FadeBackground", "ClosePuzzle", "Continue", "Begin"}));
+        },
+        [&] { Tap(PointToReadOn()); },
+        [&] { Tap(PointToCloseOn()); },
+        [&] { player_.Hit(Key::Escape); },
+        [&] {
+            // A turn of the tile.
+            const auto from = Sight::PointOnArea(InputGeneral::ScreenArea::ROTATE, {0.35f, 0, 0.3f, 0.6f});
+            if (from) Stroke(*from, [&] { return *from + Vec2(Screen::Size().x * 0.3f, 0); });
+        },
+        [&] {
+            const auto navigation = Sight::IsInGame() ? NavigationManager::Instance() : nullptr;
+            if (!navigation) return;
+            Tap(OnAny<Ref<NavButton>>(std::vector<Ref<NavButton>>(navigation->NavButtons->buttons.begin(),
+                                                                  navigation->NavButtons->buttons.end()),
+                                      [](Ref<NavButton> button) { return Sight::PointOnInterface(button->Object()); }));
+        },
+    };
+    ways[random_.Range(0, static_cast<int>(std::size(ways)))]();
+    Idle(kFramesPerSecond);
+}
+
+size_t Monkey::Fingerprint() {
+    std::string seen = Sight::Situation();
+    if (Sight::IsInGame()) {
+        seen += fmt::format(" facing {} holding {}", NavigationManager::Instance()->WorldOrientation(),
+                            fmt::join(UIManager::Instance()->inventory->ItemIds, " "));
+    }
+    for (const Ref<Text> label : Scenes::FindComponents<Text>()) seen += "\n" + label->text;
+    if (const auto saves = SaveManager::Instance(); saves && saves->currentSaveData) {
+        seen += Json::Write(*saves->currentSaveData);
+    }
+    return std::hash<std::string>{}(seen);
 }
 
 template <class T>

@@ -6,7 +6,8 @@
 
 namespace autoplay {
 
-/// Plays at random. Throws on a logged error, and when a minute of sensible tries does not get the game back in hand.
+/// Plays at random. Throws on a logged error, when a minute of sensible tries does not get the game back in hand, and
+/// when no input has changed anything the player can see or keep for a minute of play.
 class Monkey {
 public:
     Monkey(Player& player, int seed) : player_(player), random_(seed) {}
@@ -29,6 +30,10 @@ private:
     void Relaunch();
     void EnterGame();
     void RegainControl();
+    /// Once random input has long had no effect, the ways out that a player would try first.
+    void TryTheWaysOut();
+    /// What a player's input can change: where they are, what shows, what they hold and what the game keeps.
+    static size_t Fingerprint();
 
     template <class T>
     std::optional<Vec2> OnAny(std::vector<T> candidates, const std::function<std::optional<Vec2>(const T&)>& aim);
@@ -41,6 +46,8 @@ private:
     /// Its own stream, so that the game's draws do not depend on the monkey's.
     RandomStream random_;
     int framesOutOfHand_ = 0;
+    int framesWithoutEffect_ = 0;
+    size_t lastFingerprint_ = 0;
     std::set<int> tilesSeen_;
 };
 

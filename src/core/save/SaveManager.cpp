@@ -10,6 +10,7 @@
 #include "core/save/SaveStorage.h"
 #include "core/services/ServicesManager.h"
 #include "engine/base/Workers.h"
+#include "engine/services/ServiceDialog.h"
 #include "engine/storage/Preferences.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "world/navigation/NavigationManager.h"
@@ -22,14 +23,20 @@ bool IsOnline() {
     return services && services->IsSignedInAndOnline();
 }
 
-/// What the menus call the place where the player stands.
-std::string LocationLabel() {
-    const auto navigation = NavigationManager::Instance();
-    if (navigation && DataManager::Instance()) {
-        const auto name = Language::GetItem(DataManager::Instance()->GetSaveName(navigation->CurrentWorld));
+/// What the menus call the place of a world.
+std::string PlaceName(const std::string& world) {
+    const auto data = DataManager::Instance();
+    if (data && data->HasWorld(world)) {
+        const auto name = Language::GetItem(data->GetSaveName(world));
         if (name) return name->values.at(0);
     }
     return "In Menu";
+}
+
+/// What the menus call the place where the player stands.
+std::string LocationLabel() {
+    const auto navigation = NavigationManager::Instance();
+    return navigation ? PlaceName(navigation->CurrentWorld) : "In Menu";
 }
 
 }  // namespace
@@ -56,7 +63,9 @@ void SaveManager::OpenSaveFiles() {
 }
 
 void SaveManager::OpenSaveFilesLocal() {
-    UseIndex(SaveStorage::ReadIndex());
+    const auto index = SaveStorage::ReadIndex();
+    SaveStorage::RecoverHeaders(*index, PlaceName);
+    UseIndex(index);
 }
 
 void SaveManager::UseIndex(std::shared_ptr<SaveFiles> index) {
@@ -171,8 +180,14 @@ bool SaveManager::Conclude(const Outcome& written, const SaveFileData& before) {
     if (!written) {
         *currentFileData = before;
         Log::Error("The game could not be saved: {}", written.error);
+        if (!std::exchange(hasToldOfFailure_, true)) {
+            const auto& lines = Language::GetItemOrKey("Saving.failed")->values;
+            ServiceNotice::Queue("interface/services/save-failed",
+                                 {{"Title", lines.at(0)}, {"Reason", lines.size() > 1 ? lines[1] : ""}});
+        }
         return false;
     }
+    hasToldOfFailure_ = false;
     // Written at once: after a crash, an old date would let an older cloud copy win.
     Preferences::SetString(LAST_LOCAL_SAVE_DATE_ID, currentFileData->dateLastSave);
     Preferences::Save();

@@ -99,7 +99,7 @@ private:
     bool MaySaveNow() const;
     /// Dates the header and says what it was before.
     SaveFileData StampHeader();
-    /// Sets the header back after a failed write, or records the date of a successful one.
+    /// Sets the header back after a failed write and tells the player, or records the date of a successful one.
     bool Conclude(const Outcome& written, const SaveFileData& before);
     /// Of the write in the background, if there is one and it is over, or `waits` for it.
     void ConcludeWriting(bool waits);
@@ -117,6 +117,8 @@ private:
 
     bool isWriting_ = false;
     SaveFileData headerBeforeWriting_;
+    /// The player hears of a failure once, until a save succeeds again.
+    bool hasToldOfFailure_ = false;
 };
 
 }  // namespace game

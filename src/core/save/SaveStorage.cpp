@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "core/save/SaveDate.h"
 #include "core/save/SaveRepair.h"
 #include "engine/storage/Json.h"
 
@@ -83,6 +84,32 @@ std::shared_ptr<SaveData> ReadSlot(int slot) {
     AwaitWriting();
     const fs::path path = SlotPath(slot);
     return Files::Exists(path) ? Parse<SaveData>(path, Files::Read(path)) : nullptr;
+}
+
+void RecoverHeaders(SaveFiles& index, const std::function<std::string(const std::string& world)>& placeName) {
+    const auto knows = [&](int slot) {
+        const auto& header = index.fileData.at(slot);
+        return header && !header->fileName.empty();
+    };
+    const bool namesLast = index.lastFileIndex >= 0 && knows(index.lastFileIndex);
+    std::optional<fs::file_time_type> newest;
+    for (int slot = 0; slot < SaveFiles::kSlotCount; ++slot) {
+        if (knows(slot)) continue;
+        const auto record = ReadSlot(slot);
+        std::error_code failure;
+        const fs::file_time_type written = fs::last_write_time(SlotPath(slot), failure);
+        if (!record || !record->isStarted || failure) continue;
+        const auto when =
+            std::chrono::time_point_cast<SaveDate::Time::duration>(fs::file_time_type::clock::to_sys(written));
+        index.fileData.at(slot) =
+            std::make_shared<SaveFileData>(SaveFileData{.fileName = SlotName(slot),
+                                                        .dateLastSave = SaveDate::Format(when),
+                                                        .location = placeName(record->location.world)});
+        Log::Warning("The save index had lost {}, and has it back", SlotName(slot));
+        if (namesLast || (newest && written <= *newest)) continue;
+        newest = written;
+        index.lastFileIndex = slot;
+    }
 }
 
 Outcome Write(const SaveFiles& index, const SaveData& slot) {

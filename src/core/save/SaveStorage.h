@@ -18,6 +18,9 @@ std::filesystem::path SlotPath(int slot);
 std::shared_ptr<SaveFiles> ReadIndex();
 /// Null when there is no file, and a fresh one when it is unusable.
 std::shared_ptr<SaveData> ReadSlot(int slot);
+/// Gives a header again to each slot file that holds a game the index has lost, naming its place by its world. Where
+/// the index names no last slot, the newest of them becomes the last, so that the game can be continued.
+void RecoverHeaders(SaveFiles& index, const std::function<std::string(const std::string& world)>& placeName);
 /// Writes the index and its last slot, both or neither.
 Outcome Write(const SaveFiles& index, const SaveData& slot);
 /// The same, except that only the texts are made here and the files are written on a thread of their own, so that no

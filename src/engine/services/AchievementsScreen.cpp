@@ -2,11 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <deque>
-
-#include "engine/base/Screen.h"
-#include "engine/base/Startup.h"
-#include "engine/scene/Frame.h"
 #include "engine/services/Profile.h"
 #include "engine/services/ServiceDialog.h"
 
@@ -14,24 +9,6 @@ namespace engine::AchievementsScreen {
 namespace {
 
 Ref<ServiceDialog> dialog;
-
-struct Announcement {
-    std::string heading;
-    AchievementInfo achievement;
-};
-std::deque<Announcement> announcements;
-Ref<ServiceNotice> notice;
-
-void AnnounceNext() {
-    if (announcements.empty() || (notice && notice->IsShowing())) return;
-    const Announcement next = std::move(announcements.front());
-    announcements.pop_front();
-    Yaml arguments = Yaml::Map();
-    arguments.Set("portrait", Yaml::Scalar(Screen::Height() > Screen::Width() ? "1" : "0"));
-    notice = &ServiceNotice::Open("interface/services/achievement-earned", arguments, AnnounceNext);
-    notice->SetText("Heading", next.heading);
-    notice->SetText("Name", next.achievement.name);
-}
 
 bool IsEarned(const AchievementInfo& achievement) {
     return Profile::Progress(achievement.id) >= Profile::kComplete;
@@ -64,17 +41,12 @@ void Close() {
     if (dialog) dialog->Choose("");
 }
 
-ON_STARTUP {
-    Frame::AddShutdown([] { announcements.clear(); });
-}
-
 void Announce(const std::string& heading, const AchievementInfo& achievement) {
-    announcements.push_back({heading, achievement});
-    AnnounceNext();
+    ServiceNotice::Queue("interface/services/achievement-earned", {{"Heading", heading}, {"Name", achievement.name}});
 }
 
 bool IsAnnouncing() {
-    return notice && notice->IsShowing();
+    return ServiceNotice::IsQueueShowing();
 }
 
 }  // namespace engine::AchievementsScreen

@@ -1,11 +1,40 @@
 #include "engine/services/ServiceDialog.h"
 
+#include <deque>
+
+#include "engine/base/Screen.h"
+#include "engine/base/Startup.h"
 #include "engine/base/Time.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
+namespace {
+
+struct QueuedNotice {
+    std::string asset;
+    std::vector<std::pair<std::string, std::string>> texts;
+};
+std::deque<QueuedNotice> queued;
+Ref<ServiceNotice> showing;
+
+void ShowNextQueued() {
+    if (queued.empty() || ServiceNotice::IsQueueShowing()) return;
+    const QueuedNotice next = std::move(queued.front());
+    queued.pop_front();
+    Yaml arguments = Yaml::Map();
+    arguments.Set("portrait", Yaml::Scalar(Screen::Height() > Screen::Width() ? "1" : "0"));
+    showing = &ServiceNotice::Open(next.asset, arguments, ShowNextQueued);
+    for (const auto& [objectName, text] : next.texts) showing->SetText(objectName, text);
+}
+
+ON_STARTUP {
+    Frame::AddShutdown([] { queued.clear(); });
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(ServiceDialog);
 REGISTER_COMPONENT(ServiceNotice);
@@ -38,6 +67,15 @@ ServiceNotice& ServiceNotice::Open(const std::string& asset, const Yaml& argumen
     ServiceNotice& notice = root.Require<ServiceNotice>();
     notice.ended_ = std::move(ended);
     return notice;
+}
+
+void ServiceNotice::Queue(const std::string& asset, std::vector<std::pair<std::string, std::string>> texts) {
+    queued.push_back({asset, std::move(texts)});
+    ShowNextQueued();
+}
+
+bool ServiceNotice::IsQueueShowing() {
+    return showing && showing->IsShowing();
 }
 
 void ServiceNotice::SetText(std::string_view objectName, const std::string& text) {

@@ -34,6 +34,11 @@ public:
 
     /// Builds the asset; `ended` is called once it has gone.
     static ServiceNotice& Open(const std::string& asset, const Yaml& arguments, std::function<void()> ended);
+    /// Shows the asset once no other queued notice is showing, so that notices sharing a corner take turns. It gets
+    /// the argument `portrait`, and each text by the name of its object.
+    static void Queue(const std::string& asset, std::vector<std::pair<std::string, std::string>> texts);
+    /// Whether a queued notice is showing.
+    static bool IsQueueShowing();
 
     void SetText(std::string_view objectName, const std::string& text);
     bool IsShowing() const { return !gone_; }

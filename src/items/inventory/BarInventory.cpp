@@ -104,6 +104,8 @@ void BarInventory::FlyInNewestItem() {
     SetSlideOffset(_newestItemSlot->Object().LocalPosition().x > 0 ? -INFINITY : INFINITY);
     lastSlideSpeed = 0;
 
+    // An icon still shrinking back from a drop would never reach its slot once its shrink is cancelled below.
+    if (_newestItem->IsShrinking()) _newestItem->ResetToSlot();
     SceneObject& icon = _newestItem->Object();
     const Vec3 tapped =
         UtilityManager::Instance()->UICamera->ScreenToWorldPoint(InteractionManager::Instance()->positionOfLastClick);

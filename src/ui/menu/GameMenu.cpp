@@ -216,6 +216,7 @@ void GameMenu::Sneakpeek() {
     TutorialManager::Instance()->Abandon();
     Close();
     UIManager::Instance()->TileMonologue()->Hide();
+    UIManager::Instance()->StopCutscene(/*updateOrientation=*/false);
     InteractionObject portal;
     portal.forceOrientation = 0;
     InteractionManager::Instance()->spawner->StartTransition(

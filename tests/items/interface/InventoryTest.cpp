@@ -93,6 +93,23 @@ TEST_F(InventoryTest, AnIconIsUsedUpByItsLastSuccessfulDrop) {
     }
 }
 
+// As when a tap on the tile gives something while the icon of a failed drop is still on its way back.
+TEST_F(InventoryTest, AnIconShrinkingBackFromAFailedDropCanStillFlyIn) {
+    Start();
+    Give({1});
+    Open();
+    const Ref<InventoryItem> icon = Slot(1).CurrentItem;
+    Press(PointOf(Slot(1)));
+    Slide(PointOf(kLeft));
+    Release();
+    ASSERT_TRUE(icon->IsShrinking());
+    Bar().Peak();
+    StepSeconds(4);
+    EXPECT_FALSE(icon->IsShrinking());
+    EXPECT_EQ(icon->Object().Parent(), Slot(1).slotItem.Get());
+    EXPECT_FALSE(PossibleInteractionManager::Check(RuleCondition::IS_DRAGGING_ITEM));
+}
+
 TEST_F(InventoryTest, AnIconLeavesTheBarPastEightyPixelsAndATapShowsIt) {
     Start();
     Give({1});
