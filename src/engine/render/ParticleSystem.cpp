@@ -10,10 +10,6 @@ namespace {
 constexpr float kPrewarmStep = 0.1f;
 constexpr float kShortestTime = 0.001f;
 
-/// Up to so many particles, each is a batch of its own, so that a few that drift across a wide space change only their
-/// own pixels; more would cost more in drawing than they save.
-constexpr std::size_t kMostSeparateParticles = 32;
-
 /// In radians a second, on each axis; they differ so that the drift never repeats.
 const Vec3 kSwayRates{1.3f, 0.7f, 0.9f};
 
@@ -178,10 +174,8 @@ std::shared_ptr<Material> ParticleSystem::DefaultMaterial() const {
 void ParticleSystem::AddTo(ViewBuilder& view) const {
     const Mat4 toWorld = worldSpace ? Mat4(1) : Object().LocalToWorld();
     const float scale = std::abs(Object().WorldScale().x);
-    const bool separate = particles_.size() <= kMostSeparateParticles;
-    std::vector<FlatBatch> batches(separate ? particles_.size() : 1, FlatBatch{.material = SharedMaterial()});
+    FlatBatch batch{.material = SharedMaterial()};
     for (const Particle& particle : particles_) {
-        FlatBatch& batch = batches[separate ? &particle - particles_.data() : 0];
         const float life = particle.age / particle.lifetime;
         const Vec3 drift =
             glm::sin((particle.phase + particle.age) * kSwayRates) - glm::sin(particle.phase * kSwayRates);
@@ -199,7 +193,7 @@ void ParticleSystem::AddTo(ViewBuilder& view) const {
         color.a *= (life < fadeIn ? life / fadeIn : 1) * (1 - life < fadeOut ? (1 - life) / fadeOut : 1);
         AddQuad(batch, middle, right, up, color, static_cast<float>(shape));
     }
-    view.AddFlats(std::move(batches), sortingOrder);
+    view.AddFlat(std::move(batch), sortingOrder);
 }
 
 }  // namespace engine

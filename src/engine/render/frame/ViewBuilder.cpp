@@ -107,11 +107,6 @@ void ViewBuilder::AddFlat(FlatBatch batch, int sortingOrder) {
     view_.flats.back().batches.push_back(std::move(batch));
 }
 
-void ViewBuilder::AddFlats(std::vector<FlatBatch> batches, int sortingOrder) {
-    std::erase_if(batches, [](const FlatBatch& batch) { return batch.indices.empty(); });
-    if (!batches.empty()) view_.flats.push_back({std::move(batches), sortingOrder});
-}
-
 void ViewBuilder::AddAmbient() {
     const Ambient& ambient = Ambient::Current();
     view_.sky = Vec3(ambient.color.AsVec4()) * ambient.intensity;

@@ -18,8 +18,6 @@ public:
 
     void AddMesh(MeshItem item, const SceneObject& object);
     void AddFlat(FlatBatch batch, int sortingOrder);
-    /// Drawn one after the other, as one; each has a place of its own in the picture, and changes only that.
-    void AddFlats(std::vector<FlatBatch> batches, int sortingOrder);
 
     /// The camera's axes, and the direction from a point towards it.
     Vec3 Right() const { return right_; }
