@@ -78,8 +78,10 @@ bool Host::Step() {
         const bool changed = Renderer::DrawFrame(window_->Picture());
         if (changed || benchmark_) window_->Present();
         restingFrames_ = changed ? 0 : std::min(restingFrames_ + 1, kFramesBeforeRest);
-        isAmbient_ = changed && Renderer::OnlySceneryMoved() && frameBegan_ - lastInput_ >= kCalmBeforeAmbient &&
-                     !Tween::IsAnyMoving() && !Animator::IsAnyPlaying();
+        // A frame in which nothing changed keeps the pace of those before it.
+        isAmbient_ = (changed ? Renderer::OnlySceneryMoved() : isAmbient_) &&
+                     frameBegan_ - lastInput_ >= kCalmBeforeAmbient && !Tween::IsAnyMoving() &&
+                     !Animator::IsAnyPlaying();
     });
 
     window_->ShowCursor(Application::Cursor());
