@@ -30,10 +30,13 @@ int SearchWorlds() {
     const std::vector<SceneEntry> catalogue = Scenes::Catalogue();
     for (const SceneEntry& entry : catalogue) {
         if (std::ranges::find(data->worlds, entry.name, &WorldObject::name) == data->worlds.end()) continue;
+        std::pair<std::size_t, int> world;
         for (const Ref<Tile> tile :
              Scenes::LoadDormant(entry).Roots().front()->GetAllInChildren<Tile>(Inactive::Include)) {
-            heaviest = std::max(heaviest, {CountTriangles(tile->Object()), tile->tileId});
+            world = std::max(world, {CountTriangles(tile->Object()), tile->tileId});
         }
+        fmt::print("{}: tile {}, with {} triangles\n", entry.name, world.second, world.first);
+        heaviest = std::max(heaviest, world);
         Scenes::UnloadAll();
         Scenes::ReleaseUnusedResources();
     }

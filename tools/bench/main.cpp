@@ -1,4 +1,4 @@
-// Runs the real game on its heaviest tile as fast as it can, until it is ended.
+// Runs the real game on its heaviest tile, as fast as it can or at its own pace at rest, until it is ended.
 #include <unistd.h>
 
 #include "HeaviestTile.h"
@@ -55,10 +55,11 @@ void Turn() {
 }
 
 int Run(const std::string& mode, int tileId) {
-    if (mode != "turn" && mode != "still") throw std::runtime_error("say turn, still or play");
+    if (mode != "turn" && mode != "still" && mode != "rest") throw std::runtime_error("say turn, still, rest or play");
     const auto dataDir = std::filesystem::temp_directory_path() / fmt::format("dunmarrowfell-bench-{}", getpid());
     {
-        Host host({.title = "Dunmarrowfell bench", .dataDir = dataDir, .benchmark = true});
+        // At rest, it keeps the game's own pace, as a player who has let go would see it.
+        Host host({.title = "Dunmarrowfell bench", .dataDir = dataDir, .benchmark = mode != "rest"});
         const auto data = WorldData::Load();
         StartOn(tileId != 0 ? tileId : bench::HeaviestTile(), *data);
 
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     int tileId = 0;
     bench::PlayOptions play;
     return CommandLine("bench", "Shows the game's heaviest tile, unthrottled, until ended.")
-        .Option("MODE", mode, "turn or still; or play, to time every frame of a script")
+        .Option("MODE", mode, "turn or still; rest, at the game's own pace; or play, to time every frame of a script")
         .Option("SCRIPT", play.script, "The script for play")
         .Option("--games", play.games, "Play the script this many times in one run")
         .Option("--draw-every", play.drawEvery, "Between moves, draw only one frame in this many")

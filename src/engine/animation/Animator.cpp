@@ -111,6 +111,12 @@ void Animator::OnDisable() {
     }
 }
 
+bool Animator::IsAnyPlaying() {
+    return std::ranges::any_of(running, [](const Ref<Animator>& animator) {
+        return animator && animator->IsActiveAndEnabled() && animator->IsPlaying();
+    });
+}
+
 void Animator::StepAll() {
     for (size_t i = 0, count = running.size(); i < count; ++i) {
         Animator* animator = running[i].Get();

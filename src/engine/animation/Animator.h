@@ -45,6 +45,8 @@ public:
     float NormalizedTime() const;
     /// Whether a clip that has an end is still on its way there.
     bool IsPlaying() const;
+    /// Whether any active one plays a clip that has an end.
+    static bool IsAnyPlaying();
 
     float Speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = speed; }

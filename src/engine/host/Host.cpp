@@ -5,6 +5,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Assets.h"
 #include "engine/base/Log.h"
@@ -20,6 +21,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Settings.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
@@ -30,6 +32,10 @@ constexpr int kHiddenFrameRate = 15;
 /// The pace once nothing has happened for so many frames, as in the pause menu.
 constexpr int kRestingFrameRate = 30;
 constexpr int kFramesBeforeRest = 60;
+/// The pace of a scene left alone, where only its ambient motion goes on: slow swaying and drifting, which moves about
+/// a pixel a frame at this rate. Whatever the player sets going, or whatever comes to an end, has the full rate.
+constexpr int kAmbientFrameRate = 15;
+constexpr std::chrono::seconds kCalmBeforeAmbient{2};
 
 }  // namespace
 
@@ -72,6 +78,10 @@ bool Host::Step() {
         const bool changed = Renderer::DrawFrame(window_->Picture());
         if (changed || benchmark_) window_->Present();
         restingFrames_ = changed ? 0 : std::min(restingFrames_ + 1, kFramesBeforeRest);
+        // A frame in which nothing changed keeps the pace of those before it.
+        isAmbient_ = (changed ? Renderer::OnlySceneryMoved() : isAmbient_) &&
+                     frameBegan_ - lastInput_ >= kCalmBeforeAmbient && !Tween::IsAnyMoving() &&
+                     !Animator::IsAnyPlaying();
     });
 
     window_->ShowCursor(Application::Cursor());
@@ -83,7 +93,9 @@ bool Host::Step() {
 
 float Host::AwaitFrame() {
     // Where the driver ignores vsync, this keeps the pace. It aims a little short, so as never to miss a real one.
-    const int visibleRate = restingFrames_ == kFramesBeforeRest ? kRestingFrameRate : window_->RefreshRate();
+    const int visibleRate = restingFrames_ == kFramesBeforeRest ? kRestingFrameRate
+                            : isAmbient_                        ? kAmbientFrameRate
+                                                                : window_->RefreshRate();
     const std::chrono::duration<float> shortest(0.95f / static_cast<float>(paused_ ? kHiddenFrameRate : visibleRate));
     if (!benchmark_) std::this_thread::sleep_for(shortest - (Clock::now() - frameBegan_));
     const Clock::time_point previous = std::exchange(frameBegan_, Clock::now());
@@ -92,6 +104,8 @@ float Host::AwaitFrame() {
 
 void Host::Handle(const SDL_Event& event) {
     restingFrames_ = 0;
+    isAmbient_ = false;
+    lastInput_ = Clock::now();
     // SDL also reports SIGINT and SIGTERM as this.
     if (event.type == SDL_QUIT) return Application::Quit();
     if (event.type != SDL_WINDOWEVENT) return FeedInput(event, *window_);

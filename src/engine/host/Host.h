@@ -51,6 +51,9 @@ private:
     bool benchmark_;
     /// Since the picture last changed or the player last did anything.
     int restingFrames_ = 0;
+    /// Whether the last frame only carried on the ambient motion of a scene left alone.
+    bool isAmbient_ = false;
+    Clock::time_point lastInput_;
     bool focused_ = true;
     bool paused_ = false;
     bool keepsAwake_ = true;

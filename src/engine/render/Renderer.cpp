@@ -131,6 +131,10 @@ bool Renderer::DrawFrame(PixelRect area) {
     return changed;
 }
 
+bool Renderer::OnlySceneryMoved() {
+    return painter && painter->OnlySceneryMoved();
+}
+
 void Renderer::ForgetScreen() {
     if (painter) painter->ForgetScreen();
 }

@@ -26,6 +26,9 @@ public:
     /// Draws into `area` of the default framebuffer, which stands for the game's whole screen, with black around it.
     /// False when the picture is the same as before: then there is nothing to present.
     static bool DrawFrame(PixelRect area);
+    /// Whether the changes of the last frame drawn were only things moving before cameras that stood still: no canvas,
+    /// overlay or camera changed. The host paces such frames as it likes.
+    static bool OnlySceneryMoved();
 
     /// Call when the window may have lost its picture.
     static void ForgetScreen();

@@ -96,6 +96,11 @@ Tween Tween::DelayedCall(float seconds, Action call) {
     return Start(&Scenes::Main(), seconds, {}).OnComplete(std::move(call));
 }
 
+bool Tween::IsAnyMoving() {
+    return std::ranges::any_of(
+        runs, [](const auto& run) { return run->IsLive() && run->legs > 0 && (run->apply || run->onUpdate); });
+}
+
 void Tween::Cancel(TweenTarget target) {
     for (const auto& run : runs) run->ended |= run->owner.Target() == target.Get();
 }

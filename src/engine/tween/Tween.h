@@ -84,6 +84,8 @@ public:
     static void Cancel(TweenTarget target);
     static void CancelAll();
     static bool IsTweening(TweenTarget target);
+    /// Whether any tween that comes to an end moves something: delayed calls and endless loops do not count.
+    static bool IsAnyMoving();
 
     Tween Ease(engine::Ease ease) const;
     /// Any function from 0..1, such as a Curve.

@@ -69,6 +69,7 @@ protected:
 TEST_F(AnimatorTest, AClipKeysPosesAndFieldsAndCallsMethods) {
     animator.SetTrigger("mainTrigger");
     StepSeconds(0.25f);
+    EXPECT_TRUE(Animator::IsAnyPlaying());
     EXPECT_FALSE(coin.IsActive());
     lid.SetLocalPosition({9, 0, 0});
     StepSeconds(0.5f);
@@ -81,6 +82,7 @@ TEST_F(AnimatorTest, AClipKeysPosesAndFieldsAndCallsMethods) {
     EXPECT_THAT(listener.heard, ElementsAre("start", "7", "end"));
     EXPECT_TRUE(animator.IsInState("Opening"));
     EXPECT_FALSE(animator.IsPlaying());
+    EXPECT_FALSE(Animator::IsAnyPlaying());
 }
 
 TEST_F(AnimatorTest, ATriggerWaitsUntilATransitionConsumesIt) {
@@ -151,6 +153,7 @@ Animator:
     Rest: {blend: 1}
 )");
     StepSeconds(1.25f);
+    EXPECT_FALSE(Animator::IsAnyPlaying()) << "a loop has no end";
     EXPECT_EQ(wheel.Require<ClipListener>().heard.size(), 2u);
     EXPECT_NEAR(wheel.Position().x, 4, 0.01);
     wheel.Require<Animator>().SetTrigger("stop");

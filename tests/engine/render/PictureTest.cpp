@@ -263,6 +263,25 @@ TEST_F(PictureTest, RedrawingOnlyWhatChangedGivesTheWholePicture) {
     }
 }
 
+TEST_F(PictureTest, TellsWhenOnlyThingsBeforeAStillCameraMoved) {
+    SceneObject& crate = *BuildRoom().FindChild("Crate");
+    Card& card = Build("{at: [90, 90, 0], scale: 30}").Add<Card>();
+    card.overlay = true;
+    const Vec3 aside = camera.Object().Position() + Vec3(0.2f, 0, 0);
+    const std::vector<std::tuple<std::string, Action, bool>> changes = {
+        {"a crate moves", [&] { crate.SetLocalPosition(Vec3(-0.5f, 0, -1)); }, true},
+        {"an overlay moves", [&] { card.Object().SetLocalPosition(Vec3(30, 110, 0)); }, false},
+        {"the ground changes", [&] { camera.backgroundColor = Color::White(); }, false},
+        {"the camera moves", [&] { camera.Object().SetPosition(aside); }, false},
+    };
+    for (const auto& [name, change, onlyScenery] : changes) {
+        DrawUntilUnchanged();
+        change();
+        EXPECT_TRUE(Draw()) << name;
+        EXPECT_EQ(Renderer::OnlySceneryMoved(), onlyScenery) << name;
+    }
+}
+
 TEST_F(PictureTest, ATextureKeepsWhatWasFilmedInAFrameThatWasNotDrawn) {
     SceneObject& subject = Cube("ff0000", "at: [100, 1, 0]");
     Camera& film =

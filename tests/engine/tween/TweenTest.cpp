@@ -129,6 +129,17 @@ TEST_F(TweenTest, ACompletionMayStartCancelDestroyAndThrow) {
     EXPECT_EQ(completions, 100);
 }
 
+TEST_F(TweenTest, OnlyATweenWithAnEndMovesSomething) {
+    Tween::DelayedCall(object, 1, Count());
+    Tween::RotateY(object, 90, 1).Loop();
+    Tween::Value(object, 0.0f, 1.0f, 1, [](float) {}).PingPong();
+    EXPECT_FALSE(Tween::IsAnyMoving());
+    Tween::MoveX(object, 1, 0.5f).Delay(0.5f);
+    EXPECT_TRUE(Tween::IsAnyMoving());
+    StepSeconds(1.1f);
+    EXPECT_FALSE(Tween::IsAnyMoving());
+}
+
 TEST_F(TweenTest, ACallWithoutAnObjectDiesWithItsScene) {
     Tween::DelayedCall(0.1f, Count());
     Scenes::UnloadAll();

@@ -45,7 +45,8 @@ std::vector<PixelRect> NewGround(const PixelRect& outer, const PixelRect& known)
 std::vector<PixelRect> Damage::Update(std::uint64_t setting, const PixelRect& whole, std::vector<Mark> marks,
                                       std::vector<PixelRect> spoiled) {
     std::ranges::sort(marks, Before);
-    if (setting_ != setting) {
+    wasReset_ = setting_ != setting;
+    if (wasReset_) {
         spoiled = {whole};
     } else {
         std::ranges::copy(NewGround(whole, whole_), std::back_inserter(spoiled));

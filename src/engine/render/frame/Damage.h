@@ -22,10 +22,14 @@ public:
     std::vector<PixelRect> Update(std::uint64_t setting, const PixelRect& whole, std::vector<Mark> marks,
                                   std::vector<PixelRect> spoiled = {});
 
+    /// Whether the last update came with a new setting.
+    bool WasResetLast() const { return wasReset_; }
+
 private:
     std::optional<std::uint64_t> setting_;
     PixelRect whole_;
     std::vector<Mark> marks_;
+    bool wasReset_ = true;
 };
 
 }  // namespace engine

@@ -15,6 +15,8 @@ public:
 
     /// The part of the picture that holds anything; the rest of it is stale.
     const PixelRect& Used() const { return used_; }
+    /// Whether the last update saw it anew: another camera, light or size.
+    bool WasReframed() const { return damage_.WasResetLast(); }
     GlName Colors() { return colors_.Texture(); }
     /// Only for a view that keeps its depth.
     GlName Depths() { return depths_.Texture(); }

@@ -22,12 +22,28 @@ Layer::Layer(View view, const PixelRect& viewport, CameraPicture& picture, Resou
 }
 
 void Layer::AddChanges(std::vector<Damage::Mark>& marks, std::vector<PixelRect>& spoiled) const {
+    marks.push_back({AddArrangement(marks), used_});
+
+    // Fringes and effects carry a change beyond its own pixels.
+    for (const PixelRect& rect : redrawn_)
+        spoiled.push_back(view_.finish.fringe > 0 ? used_ : rect.Moved(viewport_.x, viewport_.y));
+    if (!view_.effects.empty()) spoiled.push_back(viewport_);
+}
+
+std::uint64_t Layer::Arrangement() const {
+    std::vector<Damage::Mark> marks;
+    Fingerprint fingerprint;
+    fingerprint.Add(AddArrangement(marks));
+    for (const Damage::Mark& mark : marks) fingerprint.Add(mark.fingerprint, mark.rect);
+    return fingerprint.Add(picture_.WasReframed()).Value();
+}
+
+std::uint64_t Layer::AddArrangement(std::vector<Damage::Mark>& marks) const {
     const Finish& finish = view_.finish;
     Fingerprint setting;
     setting.Add(view_.cameraId, viewport_, view_.backdrop.value_or(Vec4(-1)), view_.effects.size());
     setting.Add(finish.grade, finish.vignette, finish.vignetteStart, finish.grain, finish.fringe);
     if (view_.backdrop || !view_.effects.empty()) marks.push_back({setting.Value(), viewport_});
-    marks.push_back({setting.Value(), used_});
 
     for (const auto* entries : {&list_.behind, &list_.inFront}) {
         for (const DrawList::Entry& entry : *entries) {
@@ -37,11 +53,7 @@ void Layer::AddChanges(std::vector<Damage::Mark>& marks, std::vector<PixelRect>&
             marks.push_back({fingerprint.Value(), entry.extent.Covered(viewport_)});
         }
     }
-
-    // Fringes and effects carry a change beyond its own pixels.
-    for (const PixelRect& rect : redrawn_)
-        spoiled.push_back(finish.fringe > 0 ? used_ : rect.Moved(viewport_.x, viewport_.y));
-    if (!view_.effects.empty()) spoiled.push_back(viewport_);
+    return setting.Value();
 }
 
 void Layer::Draw(GlName framebuffer, const PixelRect& wanted, TextureTarget& scratch) {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Screen.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/frame/Fingerprint.h"
 
 namespace engine::gpu {
 namespace {
@@ -126,7 +127,13 @@ bool Painter::EndFrame() {
 std::vector<PixelRect> Painter::ScreenDamage() {
     std::vector<Damage::Mark> marks;
     std::vector<PixelRect> spoiled;
-    for (const Layer& layer : layers_) layer.AddChanges(marks, spoiled);
+    Fingerprint arrangement;
+    for (const Layer& layer : layers_) {
+        layer.AddChanges(marks, spoiled);
+        arrangement.Add(layer.Arrangement());
+    }
+    onlySceneryMoved_ = arrangement.Value() == arrangement_;
+    arrangement_ = arrangement.Value();
     return screenDamage_.Update(layers_.size(), area_, std::move(marks), spoiled);
 }
 

@@ -22,6 +22,9 @@ public:
     /// Lays the frame's views on the screen. False when it looks as it did, and nothing was drawn. A frame that took
     /// little time then rehearses some of what the game may draw later; the screen still shows the same.
     bool EndFrame();
+    /// Whether all that changed in the last frame moved inside the pictures of cameras that stood still, with the
+    /// canvases around them and the overlays as they were.
+    bool OnlySceneryMoved() const { return onlySceneryMoved_; }
 
     /// Rehearses all that is left at once. False when nothing was.
     bool FinishRehearsal();
@@ -61,6 +64,8 @@ private:
     Damage screenDamage_;
     Rehearsal rehearsal_;
     bool isRehearsed_ = false;
+    std::uint64_t arrangement_ = 0;
+    bool onlySceneryMoved_ = false;
     std::chrono::steady_clock::time_point frameBegan_;
     bool swapKeepsPicture_;
     int wholeFramesLeft_ = 0;
