@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "foundation/helpers/ExtInt.h"
+#include "items/Item.h"
 #include "items/balloons/FloatingBalloons.h"
 #include "items/inventory/Inventory.h"
 #include "items/inventory/InventoryItem.h"
@@ -134,6 +135,13 @@ void InputGeneral::DropItem(Vec2 position) {
         const bool hit = static_cast<bool>(target);
         dragged->StopDrag(hit, /*immediately=*/false);
         (hit ? target : itemReleased)->DraggedOn(hit, dragged, fromTile);
+        return;
+    }
+    // A thing in reach that takes nothing says so, so that a wrong try is not met with silence.
+    const Ref<Item> refusing = itemReleased ? itemReleased.As<Item>() : nullptr;
+    if (refusing && itemReleased != dragged && dragged->didAchieveGoal && refusing->IsInReach()) {
+        dragged->StopDrag(/*hitTarget=*/false, /*immediately=*/false);
+        refusing->DraggedOn(/*success=*/false, dragged, /*fromTile=*/!currentZoom);
         return;
     }
     if (dragged->didAchieveGoal) {
