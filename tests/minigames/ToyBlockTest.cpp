@@ -122,6 +122,17 @@ TEST_F(ToyBlockTest, ASwipeOnAPegStepsItAndADragElsewhereTurnsTheBlock) {
     EXPECT_EQ(PointOf(0), "P0_01");
     EXPECT_EQ(Drawn(0), "........||..") << "it steps for as long as the finger keeps moving";
     EXPECT_NEAR(Block().ToyBlockTransform->LocalEuler().y, 0, 0.01f) << "a peg's swipe does not turn the block";
+
+    // A short swipe that outlasts a step is still one step: the peg does not run on to the board's end.
+    const Vec2 from = OnScreen(PegOf(0).Object());
+    Press(from);
+    for (int frame = 1; frame <= 18; ++frame) {
+        InputFeed::MovePointer(from - Vec2(0, Screen::Size().y * 0.0067f * static_cast<float>(frame)));
+        Step();
+    }
+    Release();
+    StepSeconds(0.5f);
+    EXPECT_EQ(PointOf(0), "P0_11");
 }
 
 TEST_F(ToyBlockTest, AllFourSidesOpenTheCompartmentOnTheNote) {
