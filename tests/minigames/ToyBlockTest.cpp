@@ -4,6 +4,7 @@
 #include "core/save/CurrentSave.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
 #include "items/inventory/Inventory.h"
 #include "items/viewer/ObjectViewer.h"
 #include "minigames/toyblock/ToyBlockLine.h"
@@ -150,6 +151,8 @@ TEST_F(ToyBlockTest, AllFourSidesOpenTheCompartmentOnTheNote) {
     EXPECT_TRUE(UIManager::Instance()->inventory->IsInInventory(52811));
     EXPECT_TRUE(ApartmentsSave().HasTakenToyBlockNote);
     EXPECT_FALSE(Registry().MinigameOpened);
+    const ObjectViewer& viewer = *UIManager::Instance()->objectViewer;
+    EXPECT_TRUE(viewer.text->Object().IsActive() && !viewer.text->text.empty()) << "the note is read as it is taken";
     UIManager::Instance()->objectViewer->Hide();
     StepSeconds(1);
 

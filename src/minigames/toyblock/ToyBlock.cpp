@@ -50,6 +50,7 @@ void ToyBlock::Describe(Type<ToyBlock>& type) {
         .Field("MinimumDragDelta", &ToyBlock::MinimumDragDelta)
         .Field("TweenAngle", &ToyBlock::TweenAngle)
         .Field("IntroTextRef", &ToyBlock::IntroTextRef, Check::TextKey)
+        .Field("HintTextRef", &ToyBlock::HintTextRef, Check::TextKey)
         .Field("PegMoveSFX", &ToyBlock::PegMoveSFX, Check::AudioEvent)
         .Field("SideMoveSFX", &ToyBlock::SideMoveSFX, Check::AudioEvent)
         .Field("placement", &ToyBlock::placement)
@@ -234,7 +235,7 @@ Routine ToyBlock::CompartinentAnimation() {
 
 void ToyBlock::TakeHint() {
     ApartmentsSave().HasTakenToyBlockNote = true;
-    Rewards::GiveItem(*DezuzasHint, HintItemId);
+    Rewards::GiveItem(*DezuzasHint, HintItemId, HintTextRef);
     _isTweening = false;
     Rewards::MarkSolved(ToyBlockZoomId);
     Close();

@@ -70,6 +70,8 @@ public:
     /// The pose in which the open compartment faces the player.
     Vec3 TweenAngle{0};
     std::string IntroTextRef;
+    /// Shown with the note as it is taken, so that its words come with it.
+    std::string HintTextRef;
     std::string PegMoveSFX;
     std::string SideMoveSFX;
     CameraPlacement placement;
