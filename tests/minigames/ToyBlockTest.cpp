@@ -4,6 +4,7 @@
 #include "core/save/CurrentSave.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
 #include "items/inventory/Inventory.h"
 #include "items/viewer/ObjectViewer.h"
 #include "minigames/toyblock/ToyBlockLine.h"
@@ -122,6 +123,17 @@ TEST_F(ToyBlockTest, ASwipeOnAPegStepsItAndADragElsewhereTurnsTheBlock) {
     EXPECT_EQ(PointOf(0), "P0_01");
     EXPECT_EQ(Drawn(0), "........||..") << "it steps for as long as the finger keeps moving";
     EXPECT_NEAR(Block().ToyBlockTransform->LocalEuler().y, 0, 0.01f) << "a peg's swipe does not turn the block";
+
+    // A short swipe that outlasts a step is still one step: the peg does not run on to the board's end.
+    const Vec2 from = OnScreen(PegOf(0).Object());
+    Press(from);
+    for (int frame = 1; frame <= 18; ++frame) {
+        InputFeed::MovePointer(from - Vec2(0, Screen::Size().y * 0.0067f * static_cast<float>(frame)));
+        Step();
+    }
+    Release();
+    StepSeconds(0.5f);
+    EXPECT_EQ(PointOf(0), "P0_11");
 }
 
 TEST_F(ToyBlockTest, AllFourSidesOpenTheCompartmentOnTheNote) {
@@ -139,6 +151,8 @@ TEST_F(ToyBlockTest, AllFourSidesOpenTheCompartmentOnTheNote) {
     EXPECT_TRUE(UIManager::Instance()->inventory->IsInInventory(52811));
     EXPECT_TRUE(ApartmentsSave().HasTakenToyBlockNote);
     EXPECT_FALSE(Registry().MinigameOpened);
+    const ObjectViewer& viewer = *UIManager::Instance()->objectViewer;
+    EXPECT_TRUE(viewer.text->Object().IsActive() && !viewer.text->text.empty()) << "the note is read as it is taken";
     UIManager::Instance()->objectViewer->Hide();
     StepSeconds(1);
 

@@ -42,6 +42,12 @@ TEST_F(TreehouseModelTest, OpenedPlainlyItShowsWhatTheSaveHasAndWaitsToBeClosed)
     EXPECT_EQ(Placed(), "R");
     EXPECT_TRUE(Model().closeButton->isShowing);
     EXPECT_TRUE(Registry().MinigameActive);
+    EXPECT_TRUE(Monologue().isShowing) << "she says what it still lacks";
+
+    Model().Close();
+    StepSeconds(2);
+    EXPECT_FALSE(Registry().MinigameOpened);
+    EXPECT_FALSE(Monologue().isShowing) << "what she said goes with it";
 }
 
 TEST_F(TreehouseModelTest, NewPiecesAreTurnedToAndSetInPlaceAndThenItClosesByItself) {

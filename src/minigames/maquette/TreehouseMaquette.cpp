@@ -1,11 +1,14 @@
 #include "minigames/maquette/TreehouseMaquette.h"
 
 #include "content/apartments/HallwayScaleModelItem.h"
+#include "core/localization/Language.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "foundation/helpers/Lists.h"
 #include "items/Item.h"
+#include "items/balloons/Balloon.h"
 #include "minigames/maquette/TreehouseMaquettePiece.h"
+#include "ui/UIManager.h"
 
 namespace game {
 
@@ -18,6 +21,7 @@ void TreehouseMaquette::Describe(Type<TreehouseMaquette>& type) {
         .Field("rotation", &TreehouseMaquette::rotation)
         .Field("TweenRotationSpeed", &TreehouseMaquette::TweenRotationSpeed)
         .Field("placement", &TreehouseMaquette::placement)
+        .Field("LookTextRefs", &TreehouseMaquette::LookTextRefs, Check::TextKey)
         .Method("OpenWithPiece", &TreehouseMaquette::OpenWithPiece);
 }
 
@@ -52,7 +56,28 @@ void TreehouseMaquette::OnFaderComplete() {
             piece->LoadAlreadyAdded();
         }
     }
-    if (_addedPieces.empty()) SetCloseButtonShown(true);
+    if (_addedPieces.empty()) {
+        SetCloseButtonShown(true);
+        SayHowItStands();
+    }
+}
+
+void TreehouseMaquette::SayHowItStands() {
+    if (LookTextRefs.empty()) return;
+    const auto added = std::ranges::count_if(Pieces, [](const auto& piece) { return piece->IsSavedAsAdded(); });
+    const size_t said = added == 0 ? 0 : added < std::ssize(Pieces) ? 1 : 2;
+    const std::string& key = LookTextRefs[std::min(said, LookTextRefs.size() - 1)];
+    _lookBalloon = UIManager::Instance()->ShowTileMonologue(Language::GetItemOrKey(key), /*preventShowHideEvent=*/true,
+                                                            frontCamera);
+}
+
+void TreehouseMaquette::Close() {
+    if (_lookBalloon && _lookBalloon->isShowing) {
+        // A balloon that is still coming in ignores a plain Hide.
+        _lookBalloon->IsShowHideReady ? _lookBalloon->Hide() : _lookBalloon->ForceHide(/*withTween=*/true, 0);
+    }
+    _lookBalloon = {};
+    FadeInMinigame::Close();
 }
 
 void TreehouseMaquette::TurnToPiece(TreehouseMaquettePiece& piece) {

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class Balloon;
 class TreehouseMaquettePiece;
 
 /// Dad's scale model of the treehouse, from the hall. Opened plainly it is only turned and looked at; opened with the
@@ -22,6 +23,8 @@ public:
     void OnFaderComplete() override;
     /// Leaving early drops the close that a piece has asked for.
     void ForceClose() override;
+    /// Takes down what was said on opening.
+    void Close() override;
     void CloseComplete() override;
 
     /// Empty to look at the model; otherwise the inventory ids of the pieces just added.
@@ -37,9 +40,14 @@ public:
     /// Degrees a second, as it turns to a new piece.
     float TweenRotationSpeed = 90;
     CameraPlacement placement;
+    /// Said when it is opened only to be looked at: with no piece in, with some, and whole.
+    std::vector<std::string> LookTextRefs;
 
 private:
     void TurnToPiece(TreehouseMaquettePiece& piece);
+    void SayHowItStands();
+
+    Ref<Balloon> _lookBalloon;
 
     /// Input waits until the last of them has ended.
     int _turnsUnderWay = 0;

@@ -50,6 +50,7 @@ void ToyBlock::Describe(Type<ToyBlock>& type) {
         .Field("MinimumDragDelta", &ToyBlock::MinimumDragDelta)
         .Field("TweenAngle", &ToyBlock::TweenAngle)
         .Field("IntroTextRef", &ToyBlock::IntroTextRef, Check::TextKey)
+        .Field("HintTextRef", &ToyBlock::HintTextRef, Check::TextKey)
         .Field("PegMoveSFX", &ToyBlock::PegMoveSFX, Check::AudioEvent)
         .Field("SideMoveSFX", &ToyBlock::SideMoveSFX, Check::AudioEvent)
         .Field("placement", &ToyBlock::placement)
@@ -117,6 +118,7 @@ void ToyBlock::OnPress() {
         TakeHint();
     } else {
         _selectedPeg = SelectablePeg(hit);
+        _pegPull = Vec2(0);
     }
 }
 
@@ -129,8 +131,16 @@ void ToyBlock::OnHold(Vec2 delta) {
     } else if (!_selectedPeg) {
         TurnBy(-delta.x * aspectRatio * RotationSpeed * Clamp01(RotationLerp * kReferenceFrameRate * frameTime));
     }
-    if (_selectedPeg && !_selectedPeg->IsUpdating && travel >= MinimumDragDelta * frameTime * 0.5f) {
-        _selectedPeg->UpdatePeg(delta);
+    if (!_selectedPeg) return;
+    // What the finger moves while the peg is stepping does not count towards the next step.
+    if (_selectedPeg->IsUpdating) {
+        _pegPull = Vec2(0);
+        return;
+    }
+    _pegPull += delta * Screen::Size();
+    if (glm::length(_pegPull) >= kPegPull * std::min(Screen::Size().x, Screen::Size().y)) {
+        _selectedPeg->UpdatePeg(_pegPull);
+        _pegPull = Vec2(0);
     }
 }
 
@@ -225,7 +235,7 @@ Routine ToyBlock::CompartinentAnimation() {
 
 void ToyBlock::TakeHint() {
     ApartmentsSave().HasTakenToyBlockNote = true;
-    Rewards::GiveItem(*DezuzasHint, HintItemId);
+    Rewards::GiveItem(*DezuzasHint, HintItemId, HintTextRef);
     _isTweening = false;
     Rewards::MarkSolved(ToyBlockZoomId);
     Close();

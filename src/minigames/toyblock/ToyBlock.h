@@ -64,9 +64,14 @@ public:
     float RotationFrictionRate = 0.1f;
     /// Per second, in shares of the screen.
     float MinimumDragDelta = 0.6f;
+    /// In shares of the screen's shorter side: how far a finger pulls a standing peg before it steps, so that a short
+    /// swipe steps it once and a long drag steps it on.
+    static constexpr float kPegPull = 0.04f;
     /// The pose in which the open compartment faces the player.
     Vec3 TweenAngle{0};
     std::string IntroTextRef;
+    /// Shown with the note as it is taken, so that its words come with it.
+    std::string HintTextRef;
     std::string PegMoveSFX;
     std::string SideMoveSFX;
     CameraPlacement placement;
@@ -87,6 +92,8 @@ private:
     Ref<ToyBlockPeg> _selectedPeg;
     /// Of the last frame held, which is the one that flings the block.
     Vec2 _lastDelta{0};
+    /// In pixels, how far the finger has pulled the selected peg since it last stood still.
+    Vec2 _pegPull{0};
     float _currVelocity = 0;
     bool _isDragging = false;
     bool _isTweening = false;
