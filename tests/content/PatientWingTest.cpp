@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/helpers/Lists.h"
 #include "items/viewer/ObjectViewer.h"
+#include "items/zoom/PortraitZoomMenu.h"
 
 namespace game {
 namespace {
@@ -227,6 +228,20 @@ children:
     EXPECT_EQ(TileOnShow(), 902);
     EXPECT_EQ(HospitalSave().currentFloorPW, 5);
     EXPECT_TRUE(HospitalSave().hasTakenMomsDia);
+}
+
+TEST_F(PatientWingTest, InPortraitARideClosesThePanelsCloseUpBeforeTheLiftMoves) {
+    StartIn("Hosp-patientwing", kPortrait, Coordinate{2, 0});
+    ASSERT_EQ(TileOnShow(), 727);
+    if (const auto monologue = Ui().TileMonologue(); monologue->isShowing) monologue->ForceHide(true, 0);
+    Use(72704);
+    ASSERT_TRUE(Ui().PortraitZoomMenu->IsOpen());
+    Use(72712);
+    EXPECT_FALSE(Ui().PortraitZoomMenu->IsOpen());
+    StepSeconds(6);
+    Settle();
+    EXPECT_EQ(TileOnShow(), 726);
+    EXPECT_EQ(HospitalSave().currentFloorPW, 2);
 }
 
 }  // namespace

@@ -23,13 +23,18 @@ TEST(WallFadingTest, AWallIsGoneForHalfATurnAndItsPillarForAQuarter) {
 }
 
 TEST_F(TileTest, WhatHangsOnANearWallFadesWithIt) {
-    tiles[901] += "children: [{layer: Wall1, children: [{name: Picture, model: {box: 1}}]}]";
+    // A screen made only of glowing shapes fades as a picture does.
+    tiles[901] +=
+        "children: [{layer: Wall1, children: [{name: Picture, model: {box: 1}}, "
+        "{name: Screen, model: {plate: 1, material: glow}}]}]";
     Start();
-    const auto material = Scenes::FindObject("Picture")->Require<MeshRenderer>().SharedMaterial();
-    for (const float alpha : {1.0f, 0.0f, 0.0f, 1.0f}) {
-        Step();
-        EXPECT_EQ(material->GetColor().a, alpha) << Orientation();
-        Mover().SetOrientationInstant(Orientation() + 1);
+    for (const char* name : {"Picture", "Screen"}) {
+        const auto material = Scenes::FindObject(name)->Require<MeshRenderer>().SharedMaterial();
+        for (const float alpha : {1.0f, 0.0f, 0.0f, 1.0f}) {
+            Step();
+            EXPECT_EQ(material->GetColor().a, alpha) << name << " " << Orientation();
+            Mover().SetOrientationInstant(Orientation() + 1);
+        }
     }
 }
 

@@ -3,10 +3,12 @@
 #include "content/hospital/PatientWing.h"
 #include "core/UtilityManager.h"
 #include "core/localization/Language.h"
+#include "core/platform/PlatformManager.h"
 #include "engine/animation/Animator.h"
 #include "foundation/ShowHideBehaviour.h"
 #include "foundation/effects/ScreenShake.h"
 #include "items/balloons/Balloon.h"
+#include "items/zoom/PortraitZoomMenu.h"
 #include "ui/UIManager.h"
 
 namespace game {
@@ -49,6 +51,10 @@ void HospitalElevatorButtonItem::ChangeFloor(int dest) {
 
 Routine HospitalElevatorButtonItem::Ride(const char* trigger) {
     UIManager& ui = *UIManager::Instance();
+    // The panel's close-up would otherwise stay over the screen and show the landing's wall after the ride.
+    if (PlatformManager::IsPortrait() && ui.PortraitZoomMenu && ui.PortraitZoomMenu->IsOpen()) {
+        ui.PortraitZoomMenu->Close(/*useTween=*/true);
+    }
     ui.StartCutscene();
     co_await WaitSeconds(kDoorsCloseTime);
     UtilityManager::Instance()->ScreenShake->ShakeForSeconds(kShakeIntensity, kShakeTime, /*isEasing=*/false);

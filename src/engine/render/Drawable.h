@@ -17,6 +17,8 @@ public:
     /// Changing this material changes everything that shares it.
     std::shared_ptr<Material> SharedMaterial() const { return material_ ? material_ : DefaultMaterial(); }
     void SetSharedMaterial(std::shared_ptr<Material> material);
+    /// Whether a material was given to it, in place of its model's own.
+    bool HasGivenMaterial() const { return material_ != nullptr; }
 
     /// A material for this component alone, copied from the shared one at the first call.
     std::shared_ptr<Material> OwnMaterial();

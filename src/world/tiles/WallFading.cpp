@@ -30,7 +30,8 @@ bool GiveMaterials(SceneObject& object, std::string pillar) {
 
     bool fades = !material.empty();
     for (const Ref<MeshRenderer> renderer : object.GetAll<MeshRenderer>()) {
-        const bool hasOwnLook = renderer->SharedMaterial() != Material::Load("lit");
+        // A model made only of glowing or glass shapes still fades; one given a material of its own does not.
+        const bool hasOwnLook = renderer->HasGivenMaterial() && renderer->SharedMaterial() != Material::Load("lit");
         if (fades && !hasOwnLook) renderer->SetSharedMaterial(Material::Load(material));
     }
     for (SceneObject* child : object.Children()) fades |= GiveMaterials(*child, pillar);
