@@ -3,6 +3,7 @@
 #include "core/platform/PlatformManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "foundation/pools/SingleObjectByIntPool.h"
 #include "items/Item.h"
@@ -26,11 +27,11 @@
 namespace game {
 namespace {
 
-/// A room with a way out on every side, four close-ups, two on each side in landscape, and things to say by the ways
+/// A room with a way out on every side, six close-ups, three on each side in landscape, and things to say by the ways
 /// out.
 class OverlapTest : public InterfaceTest, public testing::WithParamInterface<IVec2> {
 protected:
-    static constexpr int kFirstCloseUp = 90111, kCloseUps = 4, kInside = 90121, kFirstTalker = 90131, kTalkers = 5;
+    static constexpr int kFirstCloseUp = 90111, kCloseUps = 6, kInside = 90121, kFirstTalker = 90131, kTalkers = 5;
     static constexpr int kEyepiece = 25109;
 
     void SetUp() override {
@@ -43,11 +44,11 @@ children:
     model: {box: 1}
     at: [-2, 0, -2]
     children: [{use: items/says, with: {id: 90121, text: Main Menu.Loading}, model: {box: 0.4}, at: [0, 0.7, 0]}]
-  - for: {i: 3}
+  - for: {i: 5}
     use: items/close-up
     with: {id: $(90112 + i), text: Main Menu.Loading}
     model: {box: 1}
-    at: [$(2 - i % 2 * 4), 0, $(if(i; 2; -2))]
+    at: [$(i % 3 * 2.5 - 2.5), 0, $(if(i < 2; -2; 2))]
   - for: {spot: [[-4, 3, 0], [0, 3, -4], [4, 3, 0], [0, 3, 4], [-4, 4, -4]]}
     use: items/says
     with: {id: $(90131 + spot_index), text: Main Menu.Loading}
@@ -104,7 +105,8 @@ children:
         for (const auto& button : ui.extraButtons->poolObjects) add(*button);
         if (const Ref<Layout> layout = ui.currentLayout) {
             for (const auto& window : layout->containers) {
-                if (!window->IsActive) continue;
+                // One that gives way to a neighbour's balloon is not drawn.
+                if (!window->IsActive || window->Object().Require<CanvasGroup>().alpha < 0.5f) continue;
                 addWindow(*window->layoutZoom);
                 if (window->balloon->isShowing) add(*window->balloon->balloon);
             }

@@ -231,7 +231,7 @@ public:
                 slot.SetPositions(/*zoomNotDetail=*/true);
                 slot.balloon->Show();
                 std::vector<Component*> others{Ui().MenuButton.Get(), Ui().InventoryButton.Get()};
-                // Three windows on a side leave no gap, and there a balloon lies over a neighbour.
+                // Three windows on a side leave no gap; there the neighbour that a balloon lies over gives way.
                 for (const auto& window : layout->containers) {
                     if (window->rectTrans->Height() > kWindowOfThree) others.push_back(window.Get());
                 }

@@ -3,7 +3,9 @@
 #include "core/localization/LocalizationItem.h"
 #include "core/save/CurrentSave.h"
 #include "core/save/SaveManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "foundation/helpers/Lists.h"
 #include "foundation/tweens/Attention.h"
 #include "items/Item.h"
@@ -25,6 +27,9 @@ namespace {
 
 /// Above this `heightRatio` a slot counts as tall.
 constexpr int kTallSlot = 70;
+/// So many windows on a side leave no room for a balloon between two of them.
+constexpr size_t kCrowdedColumn = 3;
+constexpr float kGiveWayTime = 0.2f;
 
 }  // namespace
 
@@ -84,6 +89,7 @@ void Container::Show() {
     if (!IsActive || isShowing || !IsPossible) return;
     isShowing = true;
     Object().SetActive(true);
+    GiveWay(false);
     localizationItem = containerItem->GetLocalization();
     if (HasSentence()) {
         balloon->SetLocalizationItem(localizationItem);
@@ -169,6 +175,7 @@ void Container::ShowBalloon() {
     if (current && current != this) current->Collapse();
     if (!HasSentence()) return;
     current = this;
+    if (const Ref<Container> neighbour = Covered()) neighbour->GiveWay(true);
     expandedInFrame = Time::FrameCount();
     Object().SetSiblingIndex(std::numeric_limits<int>::max());
     if (!balloon->HandleEvent.Has(this, &Container::OnBalloonEvent))
@@ -181,6 +188,7 @@ void Container::ShowBalloon() {
 
 void Container::HideBalloon(bool isForced) {
     if (current == this) current = nullptr;
+    if (const Ref<Container> neighbour = Covered()) neighbour->GiveWay(false);
     balloon->HandleEvent.Remove(this, &Container::OnBalloonEvent);
     if (!balloon->isShowing) return;
     if (!isForced && balloon->IsShowHideReady) return balloon->Hide();
@@ -209,6 +217,34 @@ void Container::OnBalloonEvent(ShowHideEvent event) {
 
 void Container::OnCollapsedBalloonEvent(ShowHideEvent event) {
     if (event == ShowHideEvent::OnToggle) Expand();
+}
+
+Ref<Container> Container::Covered() const {
+    const Ref<Layout> layout = UIManager::Instance()->currentLayout;
+    if (!layout) return nullptr;
+    const Vec2 at = rectTrans->AnchoredPosition();
+    std::vector<Ref<Container>> column;
+    for (const auto& other : layout->containers) {
+        if (std::signbit(other->rectTrans->AnchoredPosition().x) == std::signbit(at.x)) column.push_back(other);
+    }
+    if (column.size() < kCrowdedColumn) return nullptr;
+    // The nearest one on the side that the balloon opens to.
+    const float towards = HasBalloonBelow() ? -1.0f : 1.0f;
+    Ref<Container> nearest;
+    for (const auto& other : column) {
+        const float distance = (other->rectTrans->AnchoredPosition().y - at.y) * towards;
+        if (distance > 0 && (!nearest || distance < (nearest->rectTrans->AnchoredPosition().y - at.y) * towards))
+            nearest = other;
+    }
+    return nearest;
+}
+
+void Container::GiveWay(bool away) {
+    auto* group = Object().Get<CanvasGroup>();
+    if (!group) return;
+    Tween::Cancel(Object());
+    group->blocksRaycasts = !away;
+    UiTweens::Alpha(*group, away ? 0 : 1, kGiveWayTime);
 }
 
 bool Container::HasBalloonBelow() const {

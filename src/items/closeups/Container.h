@@ -84,6 +84,9 @@ public:
 
 private:
     bool HasBalloonBelow() const;
+    /// In a column of three, the window that this one's balloon lies over, which gives way while it is open.
+    Ref<Container> Covered() const;
+    void GiveWay(bool away);
     void ShowWindow();
 
     Tween attentionTweenId;
