@@ -1,7 +1,9 @@
 #include "content/suburbs/StreetsMirrorItem.h"
 
 #include "content/suburbs/GateToSchoolTile.h"
+#include "core/audio/AudioManager.h"
 #include "core/save/CurrentSave.h"
+#include "world/InteractionManager.h"
 
 namespace game {
 
@@ -16,6 +18,14 @@ void StreetsMirrorItem::Describe(Type<StreetsMirrorItem>& type) {
 void StreetsMirrorItem::OnStateChange(Condition /*oldState*/, Condition newState) {
     SuburbsSave().streetMirrorIsFixed = newState != Condition::DEFAULT;
     GateToSchoolTile::ShowBeams(*laser, deflectedLasers);
+}
+
+void StreetsMirrorItem::DraggedOn(bool success, Ref<InteractableItem> dragged, bool fromTile) {
+    if (success) return Item::DraggedOn(success, dragged, fromTile);
+    AudioManager::Instance()->PlayWrongClick();
+    const auto controller = InteractionManager::Instance();
+    controller->ClickedItem = this;
+    controller->Interact(this, fromTile);
 }
 
 }  // namespace game

@@ -11,6 +11,8 @@ public:
     static void Describe(Type<StreetsMirrorItem>& type);
 
     void OnStateChange(Condition oldState, Condition newState) override;
+    /// A refused drop is answered as a tap is: with what the mirror waits for, or what it wants.
+    void DraggedOn(bool success, Ref<InteractableItem> dragged, bool fromTile) override;
 
     /// The beam that runs on past it, and the one it turns.
     Ref<SceneObject> laser;
