@@ -10,6 +10,7 @@
 #include "items/inventory/InventorySlot.h"
 #include "items/viewer/ObjectViewer.h"
 #include "ui/UIManager.h"
+#include "world/InteractionManager.h"
 
 namespace game {
 
@@ -18,7 +19,13 @@ REGISTER_COMPONENT(MicrowaveItem);
 void MicrowaveItem::Describe(Type<MicrowaveItem>& type) {
     type.Base<Item>()
         .Field("HeatedMealRefId", &MicrowaveItem::HeatedMealRefId)
-        .Method("GiveWoodenModel", &MicrowaveItem::GiveWoodenModel);
+        .Field("DisplayZoomItem", &MicrowaveItem::DisplayZoomItem)
+        .Method("GiveWoodenModel", &MicrowaveItem::GiveWoodenModel)
+        .Method("ZoomOnDisplay", &MicrowaveItem::ZoomOnDisplay);
+}
+
+void MicrowaveItem::ZoomOnDisplay() {
+    if (DisplayZoomItem) InteractionManager::Instance()->Interact(DisplayZoomItem, /*fromTile=*/true);
 }
 
 void MicrowaveItem::GiveWoodenModel() {
