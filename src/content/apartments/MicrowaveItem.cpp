@@ -10,7 +10,6 @@
 #include "items/inventory/InventorySlot.h"
 #include "items/viewer/ObjectViewer.h"
 #include "ui/UIManager.h"
-#include "world/InteractionManager.h"
 
 namespace game {
 
@@ -19,13 +18,7 @@ REGISTER_COMPONENT(MicrowaveItem);
 void MicrowaveItem::Describe(Type<MicrowaveItem>& type) {
     type.Base<Item>()
         .Field("HeatedMealRefId", &MicrowaveItem::HeatedMealRefId)
-        .Field("DisplayZoomItem", &MicrowaveItem::DisplayZoomItem)
-        .Method("GiveWoodenModel", &MicrowaveItem::GiveWoodenModel)
-        .Method("ZoomOnDisplay", &MicrowaveItem::ZoomOnDisplay);
-}
-
-void MicrowaveItem::ZoomOnDisplay() {
-    if (DisplayZoomItem) InteractionManager::Instance()->Interact(DisplayZoomItem, /*fromTile=*/true);
+        .Method("GiveWoodenModel", &MicrowaveItem::GiveWoodenModel);
 }
 
 void MicrowaveItem::GiveWoodenModel() {
