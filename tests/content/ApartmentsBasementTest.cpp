@@ -48,7 +48,8 @@ children:
                      {924, std::string("BasementTile: {tileId: 924, MachineAudioPath: \"event:/hum\", ") + kLight +
                                "}\nchildren: " + boilerRoomItems}});
         DefineWorld("Washhouse", basement + "entrances: [926]\ngrid: '926'",
-                    {{926, R"(ShiftedLaundryTile: {tileId: 926, WashingMachineNoise: "event:/washing"})"}});
+                    {{926, R"(ShiftedLaundryTile: {tileId: 926, WashingMachineNoise: "event:/washing", )"
+                           R"(LightsOnProfile: {grain: 0}, LightsOffProfile: {grain: 0.9, vignette: 0.5}})"}});
         Start("Tile: {tileId: 901}", "901 902\nNeighbouringWorlds: [Cellar]");
     }
 
@@ -179,6 +180,17 @@ TEST_F(ApartmentsBasementTest, TheWashingMachineRunsUntilItIsSwitchedOffForGood)
     Restart();
     Go(926);
     EXPECT_THAT(Looping(), IsEmpty());
+}
+
+TEST_F(ApartmentsBasementTest, AGameLoadedInTheLaundryFindsTheBasementAsTheSaveHasIt) {
+    StartUpstairs();
+    for (const bool lit : {false, true}) {
+        Flags().IsBasementLightOn = lit;
+        Restart();
+        Go(926);
+        ASSERT_TRUE(Shown());
+        EXPECT_FLOAT_EQ(Shown()->grain.intensity, lit ? 0 : 0.9f) << (lit ? "lit" : "dark");
+    }
 }
 
 TEST_F(ApartmentsBasementTest, TheLighterIsPocketedOnceWhenTheViewerFirstCloses) {

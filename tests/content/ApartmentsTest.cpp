@@ -245,6 +245,8 @@ TEST_F(AtticTest, TheCluesAreRecordedWhereTheyAreFound) {
     SceneObject& again =
         Build("GenericTween: {turn: [0, 0, -80], defaultTime: 0.1}\nAtticDoorhandleLayout: {Tween: self}");
     EXPECT_TRUE(again.Get<AtticDoorhandleLayout>()->didClick);
+    Step();
+    EXPECT_NEAR(std::remainder(again.LocalEuler().z, 360.0f), -80, 0.5f) << "the boxes behind it can be read again";
 }
 
 }  // namespace

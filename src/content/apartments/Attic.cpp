@@ -50,6 +50,8 @@ void AtticDoorhandleLayout::OnEnable() {
     didClick = true;
     if (ClickableParticle) ClickableParticle->SetActive(false);
     Tween->ShowTarget();
+    // Else the tween's own start puts the lever back over the boxes that it uncovered.
+    Tween->currentIsSet = true;
 }
 
 void AtticDoorhandleLayout::HandleClick() {
