@@ -10,6 +10,8 @@
 #include "items/inventory/Inventory.h"
 #include "world/transitions/TileMover.h"
 
+#include <string>
+
 namespace game {
 namespace {
 
@@ -73,19 +75,26 @@ children: [{name: Blink}]
         return static_cast<int>(std::count(held.begin(), held.end(), DogTreasureMapLayout::kTreasureMapId));
     }
 
-    /// The kennel, its blast and its storm, on a tile that the test turns.
-    static DoghouseItem& StartKennel() {
-        Start(R"(
-Tile: {tileId: 901}
-children:
+    /// A kennel that talks, blasts and storms, with the storm beside it; the crack follows in each test.
+    static std::string Kennel(int itemId) {
+        return R"(
   - name: Kennel
-    DoghouseItem: {itemId: 90104, crack: Crack, storm: Storm}
+    DoghouseItem: {itemId: )" +
+               std::to_string(itemId) + R"(, crack: Crack, storm: Storm}
     BoxCollider: {size: [1, 1, 1]}
     modules:
       - ModuleInteraction: MONOLOGUE
       - ModuleInteraction: {condition: SUCCESS, interactionObject: MONOLOGUE, hasCustomAction: true}
       - ModuleInteraction: {condition: FOLLOWUP, interactionObject: MONOLOGUE}
-  - {name: Storm, active: false}
+  - {name: Storm, active: false})";
+    }
+
+    /// The kennel, its blast and its storm, on a tile that the test turns.
+    static DoghouseItem& StartKennel() {
+        Start(R"(
+Tile: {tileId: 901}
+children:)" + Kennel(90104) +
+              R"(
   - name: Crack
     DoghouseCrack: {me: Whole, cracked: Broken, origin: Blast, fadeTime: 1}
     children:
@@ -265,15 +274,7 @@ TEST_F(SuburbsTest, AStormThatIsDuePlaysOnArrivalByWalkingAsWellAsByAFade) {
     for (const bool byFade : {true, false}) {
         DefineWorld("Annexe", "entrances: [901]\ngrid: 901 902", {{901, "Tile: {tileId: 901}"}, {902, R"(
 GardenHome1BTile: {tileId: 902, Doghouse: item 90201}
-children:
-  - name: Kennel
-    DoghouseItem: {itemId: 90201, crack: Crack, storm: Storm}
-    BoxCollider: {size: [1, 1, 1]}
-    modules:
-      - ModuleInteraction: MONOLOGUE
-      - ModuleInteraction: {condition: SUCCESS, interactionObject: MONOLOGUE, hasCustomAction: true}
-      - ModuleInteraction: {condition: FOLLOWUP, interactionObject: MONOLOGUE}
-  - {name: Storm, active: false}
+children:)" + Kennel(90201) + R"(
   - {name: Crack, DoghouseCrack: {me: Whole, cracked: Whole, origin: Crack}, children: [{name: Whole, model: {box: 1}}]}
 )"}});
         StartIn("Annexe");
