@@ -20,6 +20,7 @@
 #include "ui/buttons/CloseButton.h"
 #include "ui/buttons/ExtraButtons.h"
 #include "ui/layout/ScreenAreas.h"
+#include "world/InteractionManager.h"
 #include "world/WorldsManager.h"
 #include "world/navigation/NavButton.h"
 #include "world/navigation/NavigationMinimap.h"
@@ -189,12 +190,28 @@ public:
         EXPECT_TRUE(Ui().floatingBalloon->IsShowing());
         ExpectApart(PlatformManager::IsPortrait() ? 4 : 8);
     }
+
+    /// A close-up that opens while a thing's line is up, as a spot that is dug opens on its own, moves the line
+    /// clear of it.
+    static void CloseUpUnderALine() {
+        Ui().floatingBalloon->Show(ItemOf(kFirstTalker), LongText(), /*hideAutomatically=*/false);
+        SkipMotion();
+        InteractionManager::Instance()->Interact(ItemOf(kFirstCloseUp));
+        StepSeconds(1.5f);
+        SkipMotion();
+        EXPECT_TRUE(Ui().floatingBalloon->IsShowing());
+        ExpectApart(PlatformManager::IsPortrait() ? 4 : 8);
+    }
 };
 
 TEST_P(OverlapTest, NoPartOfTheInterfaceCoversAnother) {
     const std::pair<const char*, void (*)()> situations[] = {
-        {"at rest", AtRest},    {"lines by the ways out", LinesByTheWaysOut},     {"a story", Story},
-        {"the viewer", Viewer}, {"a line inside a close-up", LineInsideACloseUp},
+        {"at rest", AtRest},
+        {"lines by the ways out", LinesByTheWaysOut},
+        {"a story", Story},
+        {"the viewer", Viewer},
+        {"a line inside a close-up", LineInsideACloseUp},
+        {"a close-up under a line", CloseUpUnderALine},
     };
     for (const auto& [name, situation] : situations) {
         SCOPED_TRACE(name);

@@ -50,6 +50,7 @@ void FloatingBalloons::OnStart() {
 
 void FloatingBalloons::LateUpdate() {
     if (!IsShowing()) return;
+    if (_anchor && CurrentSurroundings() != _placedIn) Place();
     // A long page over something high up would grow out of the top of the screen.
     const RectTransform& card = *BalloonInUse().rectTransform;
     const float highest = rectTransform->LocalRect().Max().y - MinBorderOffset - card.LocalRect().Max().y;
@@ -127,7 +128,17 @@ void FloatingBalloons::ShowLine(Ref<Item> source, SceneObject& anchor, const std
     balloon.Show();
 }
 
+FloatingBalloons::Surroundings FloatingBalloons::CurrentSurroundings() {
+    const PortraitZoomMenu& closeUp = *UIManager::Instance()->PortraitZoomMenu;
+    const bool portraitCloseUp = PlatformManager::IsPortrait() && closeUp.IsOpen();
+    return {.portraitCloseUp = portraitCloseUp,
+            .underPortraitCloseUp = portraitCloseUp ? closeUp.TextPanelRect->ScreenRect().Max().y : 0,
+            .portraitCloseUpText = portraitCloseUp && closeUp.ZoomText->IsEnabled(),
+            .betweenDockedCloseUps = ScreenAreas::BetweenDockedCloseUps()};
+}
+
 void FloatingBalloons::Place() {
+    _placedIn = CurrentSurroundings();
     Balloon& balloon = BalloonInUse();
     const UIManager& ui = *UIManager::Instance();
     const float scale = Canvas()->ScaleFactor();

@@ -2,6 +2,8 @@
 
 #include "foundation/ShowHideBehaviour.h"
 
+#include <utility>
+
 namespace engine {
 class Canvas;
 class RectTransform;
@@ -57,8 +59,19 @@ private:
                   bool hideAutomatically);
     void ShowLine(Ref<Item> source, SceneObject& anchor, const std::string& text);
     void Place();
+    /// What the balloon's place depends on besides its source: a close-up that opens or docks under it moves it.
+    struct Surroundings {
+        bool portraitCloseUp = false;
+        /// Where the portrait close-up's window ends while it opens, and whether its own text has come up.
+        float underPortraitCloseUp = 0;
+        bool portraitCloseUpText = false;
+        std::pair<float, float> betweenDockedCloseUps;
+        bool operator==(const Surroundings&) const = default;
+    };
+    static Surroundings CurrentSurroundings();
 
     Ref<SceneObject> _anchor;
+    Surroundings _placedIn;
     bool _holdsPortal = false;
     /// The portrait close-up's own text gives way to this balloon until it hides.
     bool _holdsZoomText = false;
