@@ -244,6 +244,11 @@ int Balloon::PageCount() const {
     return localizationItem ? static_cast<int>(localizationItem->values.size()) : 0;
 }
 
+bool Balloon::HasMorePages() const {
+    if (!localizationItem || LocIndex >= PageCount() - 1) return false;
+    return localizationItem->textType != TextType::Random && localizationItem->textType != TextType::Oneshot;
+}
+
 bool Balloon::HidesByItself() const {
     return IsFloatingBalloon && Floating().HideAutomatically;
 }

@@ -107,7 +107,9 @@ protected:
 
 private:
     int PageCount() const;
-    bool HasMorePages() const { return LocIndex < PageCount() - 1; }
+    /// Whether a tap turns to another page of the same text. A random or one-shot text shows one line a showing, so
+    /// its other lines are no pages to promise with the dots.
+    bool HasMorePages() const;
     bool HidesByItself() const;
     bool AnswersPointer() const;
     void FlipPointer(bool flipped);

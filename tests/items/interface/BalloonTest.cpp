@@ -49,6 +49,9 @@ TEST_F(BalloonTest, PagesByTheTypeOfItsText) {
     };
     for (const auto& [type, pages] : cases) {
         Say(MakeText({"a", "b", "c"}, type));
+        // The dots promise another page only where a tap turns to one.
+        const bool turnsPages = type != TextType::Random && type != TextType::Oneshot;
+        EXPECT_EQ(Card().dots->Object().IsActive(), turnsPages) << EnumName(type);
         EXPECT_THAT(ReadThrough(Card()), testing::MatchesRegex(pages)) << EnumName(type);
     }
 }
