@@ -350,6 +350,43 @@ children:
     EXPECT_FALSE(ItemById(90101).Object().IsActiveSelf()) << "it lies on another tile now";
 }
 
+TEST_F(HospitalTest, TheSpotsCloseUpClosesWithTheCapsuleGoneAndOpensAgainForTheNextOne) {
+    Start(R"(
+CapsuleTile: {tileId: 901, CapsuleRetriever: Capsule, CapsuleZoom: Spot}
+children:
+  - {name: Spot, Item: {itemId: 90101}, model: {box: 1}, modules: [{ModuleInteraction: ZOOM}, {ModuleZoom: {}}]}
+  - {name: Capsule, CapsuleRetrieverItem: {itemId: 90102}, modules: [{ModuleInteraction: {interactionObject: NONE}}]}
+)");
+    Item& spot = ItemById(90101);
+    const auto recorded = [] {
+        return std::ranges::any_of(Save().containers, [](const auto& record) { return record->itemId == 90101; });
+    };
+    const auto landAndLook = [&spot] {
+        Save().hospital.capsuleLocationTileId = 901;
+        Go(902);
+        Go(901);
+        Use(90101);
+        return spot.HasActiveLayoutContainer();
+    };
+    ASSERT_TRUE(landAndLook());
+    ASSERT_TRUE(recorded());
+
+    The<CapsuleTile>().FlagCapsuleAsTaken();
+    EXPECT_FALSE(spot.HasActiveLayoutContainer()) << "it would show a bare floor and say the capsule lies there";
+    EXPECT_FALSE(recorded());
+    Go(902);
+    Go(901);
+    EXPECT_FALSE(spot.HasActiveLayoutContainer());
+
+    EXPECT_TRUE(landAndLook()) << "the next capsule's spot opens again";
+    // Sent on from here while the close-up stays open, the capsule lies elsewhere on the next visit.
+    Save().hospital.capsuleLocationTileId = 705;
+    Go(902);
+    Go(901);
+    EXPECT_FALSE(spot.HasActiveLayoutContainer());
+    EXPECT_FALSE(recorded());
+}
+
 TEST_F(HospitalTest, TheWingsDoorOpensOnceThePlanksAreShot) {
     Start(R"(
 HospMainPatientWingEntranceTile: {tileId: 901, PlanksIntact: Planks, PlanksBroken: Splinters, PlanksInteraction: Door}
