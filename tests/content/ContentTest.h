@@ -15,9 +15,9 @@ namespace game {
 class ContentTest : public GameSceneTest {
 protected:
     /// The player starts on the first tile of the grid.
-    static void Start(const std::string& tile, const std::string& grid = "901 902") {
+    static void Start(const std::string& tile, const std::string& grid = "901 902", IVec2 screen = kLandscape) {
         DefineWorld("Annexe", "entrances: [901]\ngrid: " + grid, {{901, tile}, {902, "Tile: {tileId: 902}"}});
-        StartIn("Annexe");
+        StartIn("Annexe", screen);
     }
 
     static void Go(int tileId) {

@@ -5,6 +5,7 @@
 #include "content/hospital/CapsuleTile.h"
 #include "content/hospital/Catacombs.h"
 #include "content/hospital/ElectricWaitingRoomTile.h"
+#include "content/hospital/LooneyTunesFader.h"
 #include "content/hospital/OrganCutsceneManager.h"
 #include "content/hospital/OrganLauncherItem.h"
 #include "content/hospital/ReceptionElectricityToggleItem.h"
@@ -42,7 +43,7 @@ std::string Cutscene(const std::string& name, const std::string& cls, const std:
 
 class HospitalTest : public ContentTest {
 protected:
-    static void StartOrgan(bool clipsEnd = true) {
+    static void StartOrgan(bool clipsEnd = true, IVec2 screen = kLandscape) {
         Start(R"(
 Tile: {tileId: 901}
 children:
@@ -54,24 +55,25 @@ children:
       - {name: Camera, active: false, at: [0, -40, 0], Camera: {order: 5}}
       - {name: Iris, LooneyTunesFader: {normalScale: 4, smallScale: 0.02}}
 )" + Cutscene("Wing", "OrganCutscene_PatientWingEntrance", "ShootablePlanks: WingA, BrokenPlanks: WingB", clipsEnd) +
-              Cutscene("Lady", "OrganCutscene_FemaleStatue", "FuseStuck: LadyA", clipsEnd) +
-              Cutscene("Fail", "OrganCutscene_TreeFail", "MoveableTubePiece: FailA", clipsEnd) +
-              Cutscene("Plasma", "OrganCutscene_TreePlasma", "IVBag: PlasmaBag, FallenIVBag: PlasmaA", clipsEnd) +
-              Cutscene("Scanner", "OrganCutscene_MRI", "TileStartScale: 1", clipsEnd) +
-              Cutscene("Gentleman", "OrganCutscene_MaleStatue",
-                       "IntactStatue: GentlemanA, ShootableStatue: GentlemanB, BrokenStatue: GentlemanC, "
-                       "BrokenStatueDia: GentlemanD",
-                       clipsEnd) +
-              R"(
+                  Cutscene("Lady", "OrganCutscene_FemaleStatue", "FuseStuck: LadyA", clipsEnd) +
+                  Cutscene("Fail", "OrganCutscene_TreeFail", "MoveableTubePiece: FailA", clipsEnd) +
+                  Cutscene("Plasma", "OrganCutscene_TreePlasma", "IVBag: PlasmaBag, FallenIVBag: PlasmaA", clipsEnd) +
+                  Cutscene("Scanner", "OrganCutscene_MRI", "TileStartScale: 1", clipsEnd) +
+                  Cutscene("Gentleman", "OrganCutscene_MaleStatue",
+                           "IntactStatue: GentlemanA, ShootableStatue: GentlemanB, BrokenStatue: GentlemanC, "
+                           "BrokenStatueDia: GentlemanD",
+                           clipsEnd) +
+                  R"(
       - {name: PlasmaBag, model: {box: 0.2}}
   - )" + Stateful(90110, "Holder") +
-              R"(
+                  R"(
   - name: Launcher
     OrganLauncherItem: {itemId: 90101, LeverIdx: 0, CapsuleHolder: Holder, CapsuleHolderToggleId: 9011001, Capsule: Capsule,
                         CutsceneManager: Manager}
     modules: [{ModuleInteraction: {interactionObject: NONE, condition: [DEFAULT, SUCCESS]}}]
     children: [{name: Capsule, model: {box: 0.2}}]
-)");
+)",
+              "901 902", screen);
     }
     static OrganCutsceneManager& Organ() { return The<OrganCutsceneManager>(); }
     /// Plays a lever and waits until the capsule has landed and the player is free again.
@@ -152,6 +154,29 @@ TEST_F(HospitalTest, AClipThatNeverEndsIsGivenUpWithAWarning) {
     EXPECT_THAT(TakeWarnings(), testing::HasSubstr("gave no end of its clip"));
     EXPECT_EQ(Save().hospital.capsuleLocationTileId, 720);
 }
+
+class OrganScreenTest : public HospitalTest, public testing::WithParamInterface<IVec2> {};
+
+TEST_P(OrganScreenTest, TheCameraSeesTheWholeSetAndTheIrisCoversTheCameraOnAnyScreen) {
+    StartOrgan(/*clipsEnd=*/true, GetParam());
+    auto& camera = *Organ().CutsceneCamera;
+    camera.orthographicSize = 2.3f;
+    Organ().LooneyTunes->normalScale = 5.5f;
+    for (int shot = 0; shot < 2; ++shot) {
+        ASSERT_TRUE(Organ().PlayCutscene(0));
+        const Vec2 half = Vec2(camera.Aspect(), 1) * camera.orthographicSize;
+        EXPECT_GE(half.x, 2.6f) << "the tube and the landing are at the set's ends";
+        EXPECT_GE(half.y, 2.3f) << "never closer than the set was framed for";
+        EXPECT_GE(Organ().LooneyTunes->normalScale, glm::length(half)) << "the open iris leaves no corner dark";
+        ASSERT_TRUE(StepUntil([] { return !Ui().cutsceneIsPlaying; }, 40));
+    }
+    if (GetParam() == kLandscape) {
+        EXPECT_FLOAT_EQ(camera.orthographicSize, 2.3f) << "as it was framed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, OrganScreenTest, testing::Values(kLandscape, kPortrait),
+                         [](const auto& info) { return info.param == kLandscape ? "Landscape" : "Portrait"; });
 
 class ElectricTest : public HospitalTest {
 protected:
@@ -348,6 +373,43 @@ children:
     Go(902);
     Go(901);
     EXPECT_FALSE(ItemById(90101).Object().IsActiveSelf()) << "it lies on another tile now";
+}
+
+TEST_F(HospitalTest, TheSpotsCloseUpClosesWithTheCapsuleGoneAndOpensAgainForTheNextOne) {
+    Start(R"(
+CapsuleTile: {tileId: 901, CapsuleRetriever: Capsule, CapsuleZoom: Spot}
+children:
+  - {name: Spot, Item: {itemId: 90101}, model: {box: 1}, modules: [{ModuleInteraction: ZOOM}, {ModuleZoom: {}}]}
+  - {name: Capsule, CapsuleRetrieverItem: {itemId: 90102}, modules: [{ModuleInteraction: {interactionObject: NONE}}]}
+)");
+    Item& spot = ItemById(90101);
+    const auto recorded = [] {
+        return std::ranges::any_of(Save().containers, [](const auto& record) { return record->itemId == 90101; });
+    };
+    const auto landAndLook = [&spot] {
+        Save().hospital.capsuleLocationTileId = 901;
+        Go(902);
+        Go(901);
+        Use(90101);
+        return spot.HasActiveLayoutContainer();
+    };
+    ASSERT_TRUE(landAndLook());
+    ASSERT_TRUE(recorded());
+
+    The<CapsuleTile>().FlagCapsuleAsTaken();
+    EXPECT_FALSE(spot.HasActiveLayoutContainer()) << "it would show a bare floor and say the capsule lies there";
+    EXPECT_FALSE(recorded());
+    Go(902);
+    Go(901);
+    EXPECT_FALSE(spot.HasActiveLayoutContainer());
+
+    EXPECT_TRUE(landAndLook()) << "the next capsule's spot opens again";
+    // Sent on from here while the close-up stays open, the capsule lies elsewhere on the next visit.
+    Save().hospital.capsuleLocationTileId = 705;
+    Go(902);
+    Go(901);
+    EXPECT_FALSE(spot.HasActiveLayoutContainer());
+    EXPECT_FALSE(recorded());
 }
 
 TEST_F(HospitalTest, TheWingsDoorOpensOnceThePlanksAreShot) {

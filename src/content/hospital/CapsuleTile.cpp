@@ -3,8 +3,12 @@
 #include "content/hospital/Shown.h"
 #include "core/platform/PlatformManager.h"
 #include "core/save/CurrentSave.h"
+#include "core/save/SaveManager.h"
 #include "items/Item.h"
 #include "items/closeups/Container.h"
+#include "items/modules/ModuleZoom.h"
+#include "items/zoom/PortraitZoomMenu.h"
+#include "ui/UIManager.h"
 #include "world/InteractionManager.h"
 
 namespace game {
@@ -25,7 +29,7 @@ void CapsuleTile::Describe(Type<CapsuleTile>& type) {
     type.Base<Tile>()
         .Field("CapsuleRetriever", &CapsuleTile::CapsuleRetriever, Check::Required)
         .Field("CapsuleZoom", &CapsuleTile::CapsuleZoom, Check::Required)
-        .Method("FlagCapsuleAsTaken", [](CapsuleTile&) { FlagCapsuleAsTaken(); });
+        .Method("FlagCapsuleAsTaken", &CapsuleTile::FlagCapsuleAsTaken);
 }
 
 void CapsuleTile::ReadyBeforeArrival() {
@@ -48,12 +52,24 @@ void CapsuleTile::ShowCorrectCapsule() {
 }
 
 void CapsuleTile::HideCapsule() {
+    CloseSpot();
     CapsuleZoom->Object().SetActive(false);
     CapsuleRetriever->Object().SetActive(false);
 }
 
 void CapsuleTile::FlagCapsuleAsTaken() {
     HospitalSave().capsuleLocationTileId = -1;
+    CloseSpot();
+}
+
+void CapsuleTile::CloseSpot() {
+    const Ref<ModuleZoom> zoom = CapsuleZoom->Mods().moduleZoom;
+    if (!zoom) return;
+    const Ref<PortraitZoomMenu> menu = UIManager::Instance()->PortraitZoomMenu;
+    if (PlatformManager::IsPortrait() && menu) return menu->RemoveZoomBubble(zoom->moduleId);
+    if (CapsuleZoom->HasActiveLayoutContainer()) CapsuleZoom->layoutContainer->Hide(/*permanent=*/true);
+    // A close-up left open in an earlier run is only a record until the layout rebuilds it.
+    SaveManager::Instance()->RemoveContainer(zoom->moduleId);
 }
 
 void HospMainFemaleStatueTile::Describe(Type<HospMainFemaleStatueTile>& type) {

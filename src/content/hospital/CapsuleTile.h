@@ -12,8 +12,8 @@ public:
 
     void ReadyBeforeArrival() override;
     virtual void ShowCorrectCapsule();
-    /// The player has picked the capsule up.
-    static void FlagCapsuleAsTaken();
+    /// The player has picked the capsule up: it lies nowhere, and the close-up on its spot closes.
+    void FlagCapsuleAsTaken();
 
     /// The capsule lying here.
     Ref<Item> CapsuleRetriever;
@@ -22,6 +22,11 @@ public:
 
 protected:
     void HideCapsule();
+
+private:
+    /// Closes the close-up on the spot for good, until a capsule lands here again: with the capsule gone it would show
+    /// a bare floor and still say that the capsule lies there.
+    void CloseSpot();
 };
 
 /// The lady, with the fuse in her open hand until a capsule takes it.

@@ -83,6 +83,7 @@ Routine OrganCutscene::PlayRoutine(Action callback) {
     const auto setIris = [&iris](float value) { iris.SetCurrent(value); };
 
     UIManager::Instance()->cutsceneIsPlaying = true;
+    manager.FitCameraToScreen();
     camera.SetActive(true);
     Tween::Cancel(Object());
     ResetCutscene();

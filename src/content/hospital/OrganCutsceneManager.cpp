@@ -98,6 +98,17 @@ bool OrganCutsceneManager::PlayCutscene(int leverIndex) {
     return true;
 }
 
+void OrganCutsceneManager::FitCameraToScreen() {
+    if (!CutsceneCamera) return;
+    engine::Camera& camera = *CutsceneCamera;
+    if (_authoredSize <= 0) {
+        _authoredSize = camera.orthographicSize;
+        if (LooneyTunes) _authoredIris = LooneyTunes->normalScale;
+    }
+    camera.orthographicSize = std::max(_authoredSize, kSetHalfWidth / camera.Aspect());
+    if (LooneyTunes) LooneyTunes->normalScale = _authoredIris * camera.orthographicSize / _authoredSize;
+}
+
 void OrganCutsceneManager::HideActiveZooms() {
     UIManager& ui = *UIManager::Instance();
     if (PlatformManager::IsPortrait()) {

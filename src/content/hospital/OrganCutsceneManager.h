@@ -31,6 +31,9 @@ public:
 
     void HideActiveZooms();
     void ShowActiveZooms();
+    /// Widens the camera, and its iris with it, until the whole set is in sight: on a narrow screen the set's ends,
+    /// where the tube comes in and the capsule lands, would otherwise fall outside it.
+    void FitCameraToScreen();
 
     /// The cover between the world and the cutscene: `OverlayFader`, or else the interface's own overlay.
     FaderBase& Overlay() const;
@@ -51,7 +54,12 @@ public:
     Ref<OrganCutscene> MaleStatueCutscene;
 
 private:
+    /// Half the width of the set that every cutscene films, with a margin.
+    static constexpr float kSetHalfWidth = 2.8f;
+
     std::vector<Ref<Container>> _activeContainers;
+    float _authoredSize = 0;
+    float _authoredIris = 0;
     bool _covering = false;
 };
 
