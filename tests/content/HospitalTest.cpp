@@ -291,9 +291,10 @@ protected:
 CryptTile: {tileId: 901, ProjectorBuzz: "event:/buzz"}
 children:
   - name: Projector
-    BeamerItem: {itemId: 90101, Projections: [P0, P1, P2, P3, P4]}
+    BeamerItem: {itemId: 90101, Projections: [P0, P1, P2, P3, P4], Pictures: [River, Street, Flats, Tree]}
     modules: [{ModuleInteraction: {interactionObject: NONE, condition: [DEFAULT, SUCCESS, FOLLOWUP]}}]
-    children: [{name: P0}, {name: P1}, {name: P2}, {name: P3}, {name: P4}, {name: Slide, InteractableItem: {}}]
+    children: [{name: P0}, {name: P1}, {name: P2}, {name: P3}, {name: P4}, {name: Slide, InteractableItem: {}},
+               {name: River}, {name: Street}, {name: Flats}, {name: Tree}]
 )");
     }
     static BeamerItem& Projector() { return dynamic_cast<BeamerItem&>(ItemById(90101)); }
@@ -304,6 +305,13 @@ children:
     }
     static InteractableItem& LayoutItemStandIn() {
         return *Projector().Object().FindBelow("Slide")->Get<InteractableItem>();
+    }
+    static std::vector<std::string> PicturesShown() {
+        std::vector<std::string> shown;
+        for (const char* name : {"River", "Street", "Flats", "Tree"}) {
+            if (Projector().Object().FindBelow(name)->IsActive()) shown.emplace_back(name);
+        }
+        return shown;
     }
     static int Projection() {
         for (int i = 0; i < 5; ++i) {
@@ -316,14 +324,19 @@ children:
 TEST_F(SlideTest, TheProjectorCountsTheSlidesWhicheverComeFirstAndFallsQuietWithAll) {
     StartCrypt();
     EXPECT_EQ(Projection(), 0);
+    EXPECT_THAT(PicturesShown(), testing::IsEmpty());
     EXPECT_THAT(Looping(), testing::Contains("event:/buzz"));
     Drop(71921);
     EXPECT_TRUE(Save().hospital.enteredThirdDia);
     EXPECT_EQ(Projection(), 1);
+    EXPECT_THAT(PicturesShown(), testing::ElementsAre("Flats")) << "the wall shows the slide that went in";
     Drop(25109);
     EXPECT_EQ(BeamerItem::EnteredDiasCount(), 1) << "only the four slides count";
-    for (const int slide : {71507, 70610, 74310}) Drop(slide);
+    Drop(74310);
+    EXPECT_THAT(PicturesShown(), testing::ElementsAre("Flats", "Tree"));
+    for (const int slide : {71507, 70610}) Drop(slide);
     EXPECT_EQ(Projection(), 4);
+    EXPECT_THAT(PicturesShown(), testing::ElementsAre("River", "Street", "Flats", "Tree"));
     EXPECT_NE(Projector().State(), Condition::FOLLOWUP);
     StepSeconds(1.2f);
     EXPECT_EQ(Projector().State(), Condition::FOLLOWUP);

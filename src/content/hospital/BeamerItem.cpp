@@ -25,6 +25,7 @@ void BeamerItem::Describe(Type<BeamerItem>& type) {
     using Self = BeamerItem;
     type.Base<Item>()
         .Field("Projections", &Self::Projections)
+        .Field("Pictures", &Self::Pictures)
         .Field("StartState", &Self::StartState)
         .Field("EndState", &Self::EndState)
         .Field("DiaIds", &Self::DiaIds)
@@ -53,6 +54,8 @@ void BeamerItem::DraggedOn(bool success, Ref<InteractableItem> dragged, bool fro
 void BeamerItem::UpdateProjection() {
     const int shown = EnteredDiasCount();
     for (size_t i = 0; i < Projections.size(); ++i) Projections[i]->SetActive(static_cast<int>(i) == shown);
+    const auto flags = SlideFlags();
+    for (size_t i = 0; i < Pictures.size() && i < flags.size(); ++i) Pictures[i]->SetActive(*flags[i]);
     if (AllSlidesIn()) {
         Delay(kEndDelay, [this] { StartAnimationState(); });
     } else {

@@ -25,6 +25,9 @@ public:
 
     /// One for each number of slides in, from none to all.
     std::vector<Ref<SceneObject>> Projections;
+    /// What each slide shows on the wall, in the order of `DiaIds`: shown while that slide is in, whatever order the
+    /// slides came in.
+    std::vector<Ref<SceneObject>> Pictures;
     Condition StartState = Condition::DEFAULT;
     Condition EndState = Condition::FOLLOWUP;
     /// The inventory ids of the slides "DIA_0", "DIA_1", "DIA_2" and "DIA_3", in that order: a slide is known by its
