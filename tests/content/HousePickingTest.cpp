@@ -41,6 +41,8 @@ protected:
             case 258:
             case 260:
             case 261: return "HouseNew-2-upstairs";
+            case 507: return "App-main-entrance";
+            case 605: return "Treehouse-in";
             default: return "HouseNew-3-downstairs";
         }
     }
@@ -149,7 +151,8 @@ TEST_P(HousePickingTest, WrensDoorOnTheLandingShowsAsAWayOut) {
     }
 }
 
-/// Things a player would try in each room, with the puzzle pieces that stand among them.
+/// Things a player would try in each room of the house, and of later rooms furnished like it, with the puzzle pieces
+/// that stand among them.
 struct Answering {
     int tile;
     std::vector<int> items;
@@ -169,6 +172,9 @@ const Answering kAnswering[] = {
     {262, {26213, 26214, 26215, 26201, 26205, 26206}},
     {266, {26609, 26610, 26611, 26612, 26601, 26607}},
     {263, {26318, 26319, 26320, 26321, 26301, 26304, 26311}},
+    // Later rooms furnished like the house.
+    {507, {50710, 50711, 50712, 50713, 50701, 50704, 50706, 50702}},
+    {605, {60509, 60510, 60511, 60512, 60513, 60501, 60503, 60505, 60506}},
 };
 
 // Each answers a tap somewhere within it from some side of the room, so that nothing drawn in front of it or around
