@@ -41,8 +41,10 @@ protected:
             case 258:
             case 260:
             case 261: return "HouseNew-2-upstairs";
-            case 507: return "App-main-entrance";
-            case 605: return "Treehouse-in";
+            case 507:
+            case 528: return "App-main-entrance";
+            case 605:
+            case 608: return "Treehouse-in";
             default: return "HouseNew-3-downstairs";
         }
     }
@@ -174,7 +176,9 @@ const Answering kAnswering[] = {
     {263, {26318, 26319, 26320, 26321, 26301, 26304, 26311}},
     // Later rooms furnished like the house.
     {507, {50710, 50711, 50712, 50713, 50701, 50704, 50706, 50702}},
+    {528, {52812, 52813, 52814, 52815, 52801, 52802, 52803, 52804, 52805, 52809}},
     {605, {60509, 60510, 60511, 60512, 60513, 60501, 60503, 60505, 60506}},
+    {608, {60809, 60810, 60801, 60803, 60804, 60806, 60807, 60808, 60816}},
 };
 
 // Each answers a tap somewhere within it from some side of the room, so that nothing drawn in front of it or around
