@@ -47,6 +47,7 @@ protected:
             case 608: return "Treehouse-in";
             case 303:
             case 304: return "Suburbs-garden";
+            case 743: return "Hosp-patientroom-mother";
             default: return "HouseNew-3-downstairs";
         }
     }
@@ -183,6 +184,7 @@ const Answering kAnswering[] = {
     {528, {52812, 52813, 52814, 52815, 52801, 52802, 52803, 52804, 52805, 52809}},
     {605, {60509, 60510, 60511, 60512, 60513, 60501, 60503, 60505, 60506}},
     {608, {60809, 60810, 60801, 60803, 60804, 60806, 60807, 60808, 60816}},
+    {743, {74308, 74309, 74311, 74302, 74303, 74304, 74305, 74306, 74307}},
 };
 
 // Each answers a tap somewhere within it from some side of the room, so that nothing drawn in front of it or around
