@@ -1,7 +1,14 @@
 #include "ContentTest.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Collider.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "items/MeshObject.h"
 #include "items/balloons/Balloon.h"
 #include "items/balloons/FloatingBalloons.h"
 #include "world/input/InputGeneral.h"
@@ -13,23 +20,44 @@ namespace {
 class HousePickingTest : public ContentTest, public testing::WithParamInterface<IVec2> {
 protected:
     void StartOn(int tileId, int orientation) {
-        StartIn(tileId == 257   ? "HouseNew-1-room"
-                : tileId == 254 ? "HouseNew-2-upstairs"
-                                : "HouseNew-3-downstairs",
-                GetParam());
+        StartIn(WorldOf(tileId), GetParam());
         Go(tileId);
         const auto mayTurn = [] { return Rules().IsTurnButtonVisible.Check(); };
         if (!StepUntil(mayTurn, 1)) CloseMonologue();
         ASSERT_TRUE(StepUntil(mayTurn, 2));
-        // Turned as a player turns it, so that the buttons follow.
-        for (int turn = 0; turn < 4 && Orientation() != orientation; ++turn) {
-            SceneObject* button = Scenes::FindObject("TurnLeft");
-            ASSERT_TRUE(button);
-            Tap(RectTransform::Of(*button).ScreenRect().Center());
-            Settle();
-        }
+        for (int turn = 0; turn < 4 && Orientation() != orientation; ++turn) TurnOnce();
         ASSERT_EQ(Orientation(), orientation) << GetParam().x;
         StepSeconds(1);
+    }
+
+    static std::string WorldOf(int tileId) {
+        switch (tileId) {
+            case 251:
+            case 253:
+            case 257:
+            case 259: return "HouseNew-1-room";
+            case 254:
+            case 256:
+            case 258:
+            case 260:
+            case 261: return "HouseNew-2-upstairs";
+            case 507:
+            case 528: return "App-main-entrance";
+            case 605:
+            case 608: return "Treehouse-in";
+            case 303:
+            case 304: return "Suburbs-garden";
+            case 743: return "Hosp-patientroom-mother";
+            default: return "HouseNew-3-downstairs";
+        }
+    }
+
+    /// Turned as a player turns it, so that the buttons follow.
+    static void TurnOnce() {
+        SceneObject* button = Scenes::FindObject("TurnLeft");
+        ASSERT_TRUE(button);
+        Tap(RectTransform::Of(*button).ScreenRect().Center());
+        Settle();
     }
 
     static void CloseMonologue() {
@@ -37,11 +65,39 @@ protected:
         StepSeconds(1);
     }
 
+    /// Whether a tap somewhere inside what the item covers reaches it; notes down what the middle reached if not.
+    static bool Answers(int id, std::string& reached) {
+        const Item& item = ItemById(id);
+        const Collider* collider = item.meshObject ? item.meshObject->coll.Get() : nullptr;
+        if (!collider) return false;
+        const Bounds bounds = collider->WorldBounds();
+        InputFeed::MovePointer(OnScreen(bounds.Center()));
+        Step();
+        for (const float x : {0.5f, 0.3f, 0.7f}) {
+            for (const float y : {0.5f, 0.3f, 0.7f}) {
+                for (const float z : {0.5f, 0.3f, 0.7f}) {
+                    const Vec3 at = bounds.min + (bounds.max - bounds.min) * Vec3(x, y, z);
+                    InputGeneral& input = *InteractionManager::Instance()->currentInput;
+                    bool ignored = false, blocker = false;
+                    InputFeed::MovePointer(OnScreen(at));
+                    const Ref<InteractableItem> hit = input.GetInteractableItem(ignored, blocker, OnScreen(at));
+                    const Item* asItem = hit.As<Item>().Get();
+                    if (asItem && asItem->itemId == id) return true;
+                }
+            }
+        }
+        reached += " " + std::to_string(ItemAtWorld(item.Focus().Position()));
+        return false;
+    }
+
     /// What a tap at that point of the tile would reach; 0 for nothing.
     static int ItemAt(Vec3 onTile) {
+        return ItemAtWorld(UtilityManager::Instance()->GetCurrentTile()->Object().TransformPoint(onTile));
+    }
+
+    static int ItemAtWorld(Vec3 world) {
         InputGeneral& input = *InteractionManager::Instance()->currentInput;
         bool ignored = false, blocker = false;
-        const Vec3 world = UtilityManager::Instance()->GetCurrentTile()->Object().TransformPoint(onTile);
         InputFeed::MovePointer(OnScreen(world));
         Step();
         const Ref<InteractableItem> item = input.GetInteractableItem(ignored, blocker, OnScreen(world));
@@ -96,6 +152,61 @@ TEST_P(HousePickingTest, WrensDoorOnTheLandingShowsAsAWayOut) {
             Settle();
             EXPECT_EQ(TileOnShow(), 259);
         }
+        Frame::Shutdown();
+    }
+}
+
+/// Things a player would try in each room of the house, and of later rooms furnished like it, with the puzzle pieces
+/// that stand among them.
+struct Answering {
+    int tile;
+    std::vector<int> items;
+};
+const Answering kAnswering[] = {
+    {251, {25115, 25116, 25117, 25118, 25119, 25112, 25113, 25128, 25130, 25103}},
+    {253, {25312, 25313, 25314, 25311, 25315, 25310, 25303, 25302}},
+    {257, {25707, 25708, 25709, 25710, 25716, 25705, 25706}},
+    {259, {25911, 25912, 25913, 25914, 25901, 25902, 25903, 25906}},
+    {261, {26117, 26118, 26119, 26121, 26122, 26123, 26101, 26102, 26103}},
+    {258, {25811, 25812, 25813, 25814, 25808, 25801}},
+    {260, {26011, 26012, 26013, 26014, 26010, 26002, 26007}},
+    {264, {26409, 26410, 26411, 26412, 26413, 26402, 26403, 26405, 26406}},
+    {265, {26507, 26508, 26509, 26510, 26501, 26505}},
+    {250, {25008, 25009, 25010, 25011, 25001, 25002, 25007}},
+    {252, {25212, 25213, 25215, 25201, 25202, 25203, 25207}},
+    {262, {26213, 26214, 26215, 26201, 26205, 26206}},
+    {266, {26609, 26610, 26611, 26612, 26601, 26607}},
+    {263, {26318, 26319, 26320, 26321, 26301, 26304, 26311}},
+    // Later rooms furnished like the house.
+    {507, {50710, 50711, 50712, 50713, 50701, 50704, 50706, 50702}},
+    {303, {30306, 30302, 30303}},
+    {304, {30406, 30407, 30403, 30404, 30405}},
+    {528, {52812, 52813, 52814, 52815, 52801, 52802, 52803, 52804, 52805, 52809}},
+    {605, {60509, 60510, 60511, 60512, 60513, 60501, 60503, 60505, 60506}},
+    {608, {60809, 60810, 60801, 60803, 60804, 60806, 60807, 60808, 60816}},
+    {743, {74308, 74309, 74311, 74302, 74303, 74304, 74305, 74306, 74307}},
+};
+
+// Each answers a tap somewhere within it from some side of the room, so that nothing drawn in front of it or around
+// it takes all its taps, and no piece of a puzzle is buried under a prop.
+TEST_P(HousePickingTest, WhatAPlayerWouldTryAnswersWhereItIsDrawn) {
+    for (const auto& [tile, items] : kAnswering) {
+        StartIn(WorldOf(tile), GetParam());
+        Go(tile);
+        CloseMonologue();
+        // Those that the room draws by lot may be away.
+        std::map<int, std::string> unanswered;
+        for (const int id : items) {
+            if (ItemById(id).Object().IsActive()) unanswered[id] = "";
+        }
+        for (int side = 0; side < 4 && !unanswered.empty(); ++side) {
+            Mover().SetOrientationInstant(side);
+            StepSeconds(0.5f);
+            for (auto entry = unanswered.begin(); entry != unanswered.end();) {
+                entry = Answers(entry->first, entry->second) ? unanswered.erase(entry) : std::next(entry);
+            }
+        }
+        for (const auto& [id, reached] : unanswered) ADD_FAILURE() << id << " on " << tile << " gave way to" << reached;
         Frame::Shutdown();
     }
 }
