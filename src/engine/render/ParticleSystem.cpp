@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <map>
+
 #include "engine/base/Time.h"
 #include "engine/render/frame/ViewBuilder.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +14,18 @@ constexpr float kShortestTime = 0.001f;
 
 /// In radians a second, on each axis; they differ so that the drift never repeats.
 const Vec3 kSwayRates{1.3f, 0.7f, 0.9f};
+
+/// The view is cut into cells, and the particles in each are drawn together, so that a few fireflies about a scene
+/// redraw the pixels around each of them, not the whole box that holds them all. Many particles, which fill much of
+/// their box anyway, share a few large cells and so a few draws.
+constexpr int kFineCells = 16;
+constexpr int kCoarseCells = 4;
+constexpr std::size_t kFewParticles = 32;
+
+int CellOf(Vec2 onScreen, int across) {
+    const IVec2 cell = glm::clamp(IVec2(glm::floor((onScreen + 1.0f) / 2.0f * float(across))), 0, across - 1);
+    return cell.y * across + cell.x;
+}
 
 void AddQuad(FlatBatch& batch, Vec3 middle, Vec3 right, Vec3 up, Vec4 color, float shape) {
     const auto first = static_cast<std::uint32_t>(batch.vertices.size());
@@ -174,7 +188,8 @@ std::shared_ptr<Material> ParticleSystem::DefaultMaterial() const {
 void ParticleSystem::AddTo(ViewBuilder& view) const {
     const Mat4 toWorld = worldSpace ? Mat4(1) : Object().LocalToWorld();
     const float scale = std::abs(Object().WorldScale().x);
-    FlatBatch batch{.material = SharedMaterial()};
+    const int across = particles_.size() <= kFewParticles ? kFineCells : kCoarseCells;
+    std::map<int, FlatBatch> cells;
     for (const Particle& particle : particles_) {
         const float life = particle.age / particle.lifetime;
         const Vec3 drift =
@@ -191,9 +206,14 @@ void ParticleSystem::AddTo(ViewBuilder& view) const {
 
         Vec4 color = particle.color.AsVec4() * Tint();
         color.a *= (life < fadeIn ? life / fadeIn : 1) * (1 - life < fadeOut ? (1 - life) / fadeOut : 1);
-        AddQuad(batch, middle, right, up, color, static_cast<float>(shape));
+        auto [cell, isNew] = cells.try_emplace(CellOf(view.OnScreen(middle), across));
+        if (isNew) cell->second.material = SharedMaterial();
+        AddQuad(cell->second, middle, right, up, color, static_cast<float>(shape));
     }
-    view.AddFlat(std::move(batch), sortingOrder);
+    std::vector<FlatBatch> batches;
+    batches.reserve(cells.size());
+    for (auto& [cell, batch] : cells) batches.push_back(std::move(batch));
+    view.AddFlat(std::move(batches), sortingOrder);
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/frame/Extent.h"
+#include "engine/render/frame/ViewBuilder.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -53,6 +56,32 @@ TEST_F(DrawableTest, ABurstLandsOnceAndCanBePlayedAgain) {
         StepSeconds(1);
         EXPECT_EQ(system.ParticleCount(), 0);
         EXPECT_EQ(landings, round);
+    }
+}
+
+// A picture at rest redraws only what changed, batch by batch: scattered particles that came as one batch would
+// redraw the whole box around them in every frame.
+TEST_F(DrawableTest, ScatteredParticlesAreDrawnInBatchesOfTheirNeighbourhood) {
+    const Camera& camera = Build("{at: [0, 0, -20], Camera: {}}").Require<Camera>();
+    ParticleSystem& system =
+        Build("ParticleSystem: {playOnEnable: false, emissionRate: 0, speed: 0, lifetime: 9, area: [16, 9, 0]}")
+            .Require<ParticleSystem>();
+    for (const auto& [count, widest, mostBatches] : {std::tuple{20, 0.2f, 20}, std::tuple{300, 0.6f, 16}}) {
+        system.Clear();
+        system.Emit(count);
+        const View view = ViewBuilder::Build(camera, 1, /*hurried=*/false);
+        ASSERT_EQ(view.flats.size(), 1u) << count;
+        const std::vector<FlatBatch>& batches = view.flats.front().batches;
+        EXPECT_LE(batches.size(), static_cast<std::size_t>(mostBatches)) << count;
+        std::size_t quads = 0;
+        for (const FlatBatch& batch : batches) {
+            quads += batch.indices.size() / 6;
+            const Extent extent = Extent::Of(batch, view.viewProjection);
+            // Of the view's width of 2.
+            EXPECT_LT(extent.high.x - extent.low.x, widest) << count;
+            EXPECT_LT(extent.high.y - extent.low.y, widest) << count;
+        }
+        EXPECT_EQ(quads, static_cast<std::size_t>(count));
     }
 }
 

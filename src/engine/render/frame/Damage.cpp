@@ -8,17 +8,19 @@
 namespace engine {
 namespace {
 
-/// Each rectangle sends its triangles through the pipeline again, which costs about as much as this many pixels.
-constexpr int kPixelsPerPass = 150 * 150;
-constexpr std::size_t kMostRects = 4;
+/// Each rectangle sends its triangles through the pipeline again, which takes about as much of the processor as
+/// drawing this many pixels.
+constexpr int kPixelsPerPass = 64 * 64;
+constexpr std::size_t kMostRects = 8;
 
 bool Before(const Damage::Mark& a, const Damage::Mark& b) {
     return std::tie(a.fingerprint, a.rect.x, a.rect.y, a.rect.width, a.rect.height) <
            std::tie(b.fingerprint, b.rect.x, b.rect.y, b.rect.width, b.rect.height);
 }
 
+/// What drawing both at once costs more than drawing each, where what they share would be drawn twice.
 int MergingCost(const PixelRect& a, const PixelRect& b) {
-    return a.Overlaps(b) ? 0 : a.Union(b).Area() - a.Area() - b.Area();
+    return a.Union(b).Area() - a.Area() - b.Area();
 }
 
 void Include(std::vector<PixelRect>& rects, PixelRect rect) {

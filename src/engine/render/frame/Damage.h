@@ -17,8 +17,9 @@ public:
         PixelRect rect;
     };
 
-    /// Gives a few disjoint rectangles to draw again. A new `setting` (camera, light, size) spoils all of `whole`;
-    /// `spoiled` is what the caller knows to be out of date besides.
+    /// Gives a few rectangles to draw again; two overlap where drawing what they share twice costs less than one box
+    /// around both. A new `setting` (camera, light, size) spoils all of `whole`; `spoiled` is what the caller knows to
+    /// be out of date besides.
     std::vector<PixelRect> Update(std::uint64_t setting, const PixelRect& whole, std::vector<Mark> marks,
                                   std::vector<PixelRect> spoiled = {});
 

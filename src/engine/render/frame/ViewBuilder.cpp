@@ -86,6 +86,11 @@ Vec3 ViewBuilder::ToEye(Vec3 point) const {
     return camera_.orthographic ? glm::cross(up_, right_) : Normalized(camera_.Object().Position() - point);
 }
 
+Vec2 ViewBuilder::OnScreen(Vec3 point) const {
+    const Vec4 clip = view_.viewProjection * Vec4(point, 1);
+    return clip.w > 0 ? Vec2(clip) / clip.w : Vec2(0);
+}
+
 void ViewBuilder::AddMesh(MeshItem item, const SceneObject& object) {
     if (item.color.a < kLeastAlpha || item.mesh->indices.empty() || glm::determinant(Mat3(item.toWorld)) == 0) return;
     const Material& material = *item.material;
@@ -102,9 +107,14 @@ void ViewBuilder::AddMesh(MeshItem item, const SceneObject& object) {
 }
 
 void ViewBuilder::AddFlat(FlatBatch batch, int sortingOrder) {
-    if (batch.indices.empty()) return;
-    view_.flats.push_back({{}, sortingOrder});
-    view_.flats.back().batches.push_back(std::move(batch));
+    std::vector<FlatBatch> batches;
+    batches.push_back(std::move(batch));
+    AddFlat(std::move(batches), sortingOrder);
+}
+
+void ViewBuilder::AddFlat(std::vector<FlatBatch> batches, int sortingOrder) {
+    std::erase_if(batches, [](const FlatBatch& batch) { return batch.indices.empty(); });
+    if (!batches.empty()) view_.flats.push_back({std::move(batches), sortingOrder});
 }
 
 void ViewBuilder::AddAmbient() {

@@ -18,11 +18,16 @@ public:
 
     void AddMesh(MeshItem item, const SceneObject& object);
     void AddFlat(FlatBatch batch, int sortingOrder);
+    /// Batches that are drawn together, in their order; each has its own place on the screen, which alone is drawn
+    /// again when it changes.
+    void AddFlat(std::vector<FlatBatch> batches, int sortingOrder);
 
     /// The camera's axes, and the direction from a point towards it.
     Vec3 Right() const { return right_; }
     Vec3 Up() const { return up_; }
     Vec3 ToEye(Vec3 point) const;
+    /// Where a point falls across the view, from -1 to 1 on each axis inside it.
+    Vec2 OnScreen(Vec3 point) const;
 
 private:
     ViewBuilder(const Camera& camera, bool hurried);

@@ -6,6 +6,8 @@
 namespace engine::gpu {
 namespace {
 
+constexpr int kShadowStretches = 4;
+
 int ShadowMapSize(IVec2 pictureSize) {
     return std::min(pictureSize.x, pictureSize.y) > 800 ? 2048 : 1024;
 }
@@ -71,10 +73,24 @@ void CameraPicture::MarkShadows(const View& view, std::vector<Damage::Mark>& mar
         Bounds box = item.mesh->bounds.Transformed(item.toWorld);
         box = {box.min - blur, box.max + blur};
         const Vec3 sweep = direction * Reach(box, direction, scene);
-        Extent extent = Extent::Of(box, view.viewProjection);
-        extent.Add(Extent::Of(Bounds{box.min + sweep, box.max + sweep}, view.viewProjection));
-        marks.push_back({Fingerprint().Add(resources_.Buffers(item.mesh).serial, item.toWorld).Value(),
-                         extent.Covered(colors_.Whole())});
+        const std::uint64_t fingerprint = Fingerprint().Add(resources_.Buffers(item.mesh).serial, item.toWorld).Value();
+        // The model's own box, turned as it is, holds it more closely than one square to the world. The blur is
+        // measured in the world, so the box grows by it along its shortest axis.
+        const Mat3 axes(item.toWorld);
+        const float shortest = std::min({glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])});
+        const Bounds& own = item.mesh->bounds;
+        const Bounds held = shortest > 0 ? Bounds{own.min - blur / shortest, own.max + blur / shortest} : box;
+        const Mat4 toWorld = shortest > 0 ? item.toWorld : Mat4(1);
+        // In stretches, whose rectangles follow a slanting shadow more closely than one that holds all of its way.
+        for (int stretch = 0; stretch < kShadowStretches; ++stretch) {
+            const auto at = [&](int end) {
+                const Vec3 along = sweep * (static_cast<float>(end) / kShadowStretches);
+                return Extent::Of(held, view.viewProjection * glm::translate(Mat4(1), along) * toWorld);
+            };
+            Extent extent = at(stretch);
+            extent.Add(at(stretch + 1));
+            marks.push_back({fingerprint, extent.Covered(colors_.Whole())});
+        }
     }
 }
 
