@@ -39,6 +39,11 @@ constexpr const char* kSneakPeekWorld = "Suburbs-garden";
 /// As AreaOfTile counts them.
 enum Area { kHouse = 2, kSuburbs = 3, kApartments = 5, kTreehouse = 6, kHospital = 7 };
 
+void SetOpen(const Ref<QuitOverlay>& overlay, bool isOpen) {
+    if (!overlay) return;
+    isOpen ? overlay->Open() : overlay->Close();
+}
+
 std::string AddressOf(const std::string& page) {
     return page.find("://") != std::string::npos ? page : "file://" + (Assets::DataFolder() / page).string();
 }
@@ -56,6 +61,7 @@ void GameMenu::Describe(Type<GameMenu>& type) {
         .Field("QuitButton", &GameMenu::QuitButton, Check::Required)
         .Field("devMenuButton", &GameMenu::devMenuButton, Check::Required)
         .Field("QuitOverlay", &GameMenu::QuitOverlay)
+        .Field("SneakPeekOverlay", &GameMenu::SneakPeekOverlay)
         .Field("walkthroughNotice", &GameMenu::walkthroughNotice)
         .Field("settingsMenu", &GameMenu::settingsMenu, Check::Required)
         .Field("HouseWalkthrough", &GameMenu::HouseWalkthrough)
@@ -72,6 +78,7 @@ void GameMenu::Describe(Type<GameMenu>& type) {
         .Method("SetQuitOverlay", &GameMenu::SetQuitOverlay)
         .Method("QuitGame", &GameMenu::QuitGame)
         .Method("OpenWalkthrough", &GameMenu::OpenWalkthrough)
+        .Method("SetSneakPeekOverlay", &GameMenu::SetSneakPeekOverlay)
         .Method("Sneakpeek", &GameMenu::Sneakpeek)
         .Method("SetDevelopMenuEnabled", &GameMenu::SetDevelopMenuEnabled)
         .Method("ToggleDevelopMenuEnabled", &GameMenu::ToggleDevelopMenuEnabled)
@@ -83,6 +90,7 @@ void GameMenu::OnCreate() {
     settingsMenu->OnBack = Bind(this, &GameMenu::BackFromSettings);
     settingsMenu->Hide();
     SetQuitOverlay(false);
+    SetSneakPeekOverlay(false);
 }
 
 void GameMenu::Open() {
@@ -108,6 +116,7 @@ void GameMenu::Close(bool updateTimeScale) {
     HideEntries();
     settingsMenu->Hide();
     if (QuitOverlay && QuitOverlay->IsOpen) SetQuitOverlay(false);
+    if (SneakPeekOverlay && SneakPeekOverlay->IsOpen) SetSneakPeekOverlay(false);
 
     AudioManager::Instance()->PauseAllSFX(false);
     if (updateTimeScale) SetTimeScale(1);
@@ -162,12 +171,11 @@ void GameMenu::OpenMainMenu() {
 }
 
 void GameMenu::SetQuitOverlay(bool isActive) {
-    if (!QuitOverlay) return;
-    if (isActive) {
-        QuitOverlay->Open();
-    } else {
-        QuitOverlay->Close();
-    }
+    SetOpen(QuitOverlay, isActive);
+}
+
+void GameMenu::SetSneakPeekOverlay(bool isActive) {
+    SetOpen(SneakPeekOverlay, isActive);
 }
 
 void GameMenu::QuitGame() {

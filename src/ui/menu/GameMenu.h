@@ -31,6 +31,8 @@ public:
     void SetQuitOverlay(bool isActive);
     void QuitGame();
     void OpenWalkthrough();
+    /// Asks first whether to jump ahead, since the game then goes on from the garden and not from here.
+    void SetSneakPeekOverlay(bool isActive);
     /// Jumps ahead to the garden in the suburbs.
     void Sneakpeek();
     void SetDevelopMenuEnabled(bool value);
@@ -44,6 +46,7 @@ public:
     Ref<BaseButton> QuitButton;
     Ref<BaseButton> devMenuButton;
     Ref<game::QuitOverlay> QuitOverlay;
+    Ref<game::QuitOverlay> SneakPeekOverlay;
     Ref<GeneralSettingsMenu> settingsMenu;
     /// Says where the walkthrough lies when nothing could open it.
     Ref<Text> walkthroughNotice;

@@ -78,6 +78,7 @@ void InputGeneral::OnApplicationFocus(bool focused) {
     if (menu.IsOpen || ui.creditsScreen->IsPlaying()) return;
 
     if (menu.QuitOverlay && menu.QuitOverlay->IsOpen) menu.SetQuitOverlay(false);
+    if (menu.SneakPeekOverlay && menu.SneakPeekOverlay->IsOpen) menu.SetSneakPeekOverlay(false);
     if (const Ref<Minigame> minigame = Minigames::Opened()) minigame->BackButtonPressed(/*forceClose=*/true);
     if (ui.objectViewer->isShowing) ui.objectViewer->Hide();
     menu.Open();
