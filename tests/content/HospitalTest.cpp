@@ -428,6 +428,9 @@ children:
 TEST_F(HospitalTest, TheWingsDoorOpensOnceThePlanksAreShot) {
     Start(R"(
 HospMainPatientWingEntranceTile: {tileId: 901, PlanksIntact: Planks, PlanksBroken: Splinters, PlanksInteraction: Door}
+modules:
+  - ModuleMonologue: {id: WingDoor.arrival, checks: {state: DEFAULT, of: 90101}}
+  - ModuleMonologue: {id: WingDoor.arrivalOpen, checks: {state: SUCCESS, of: 90101}}
 children:
   - {name: Planks}
   - {name: Splinters}
@@ -443,6 +446,8 @@ children:
     EXPECT_FALSE(tile.FindBelow("Planks")->IsActiveSelf());
     EXPECT_TRUE(tile.FindBelow("Splinters")->IsActiveSelf());
     EXPECT_EQ(ItemById(90101).State(), Condition::SUCCESS);
+    EXPECT_EQ(The<HospMainPatientWingEntranceTile>().tileMonologueIndex, 1)
+        << "shot down before the first visit, the planks are greeted as down";
 }
 
 }  // namespace

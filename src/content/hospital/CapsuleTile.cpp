@@ -140,11 +140,12 @@ void HospMainPatientWingEntranceTile::Describe(Type<HospMainPatientWingEntranceT
 }
 
 void HospMainPatientWingEntranceTile::ReadyBeforeArrival() {
-    Tile::ReadyBeforeArrival();
+    // The door's state first: the arrival's words depend on whether the planks are down.
     const bool shot = HospitalSave().shotPlanks;
     SetShown(PlanksIntact, !shot);
     SetShown(PlanksBroken, shot);
     PlanksInteraction->SetState(shot ? Condition::SUCCESS : Condition::DEFAULT);
+    Tile::ReadyBeforeArrival();
 }
 
 }  // namespace game
