@@ -17,7 +17,8 @@ const Vec3 kSwayRates{1.3f, 0.7f, 0.9f};
 
 /// The view is cut into cells, and the particles in each are drawn together, so that a few fireflies about a scene
 /// redraw the pixels around each of them, not the whole box that holds them all. Many particles, which fill much of
-/// their box anyway, share a few large cells and so a few draws.
+/// their box anyway, share a few large cells and so a few draws. Only where the order in which they are laid over
+/// each other does not matter, as with light that adds up: others stay in one batch, in the order of their birth.
 constexpr int kFineCells = 16;
 constexpr int kCoarseCells = 4;
 constexpr std::size_t kFewParticles = 32;
@@ -188,7 +189,8 @@ std::shared_ptr<Material> ParticleSystem::DefaultMaterial() const {
 void ParticleSystem::AddTo(ViewBuilder& view) const {
     const Mat4 toWorld = worldSpace ? Mat4(1) : Object().LocalToWorld();
     const float scale = std::abs(Object().WorldScale().x);
-    const int across = particles_.size() <= kFewParticles ? kFineCells : kCoarseCells;
+    const bool inAnyOrder = SharedMaterial()->blend == Material::Blend::Additive;
+    const int across = !inAnyOrder ? 1 : particles_.size() <= kFewParticles ? kFineCells : kCoarseCells;
     std::map<int, FlatBatch> cells;
     for (const Particle& particle : particles_) {
         const float life = particle.age / particle.lifetime;

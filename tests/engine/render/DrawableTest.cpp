@@ -64,7 +64,9 @@ TEST_F(DrawableTest, ABurstLandsOnceAndCanBePlayedAgain) {
 TEST_F(DrawableTest, ScatteredParticlesAreDrawnInBatchesOfTheirNeighbourhood) {
     const Camera& camera = Build("{at: [0, 0, -20], Camera: {}}").Require<Camera>();
     ParticleSystem& system =
-        Build("ParticleSystem: {playOnEnable: false, emissionRate: 0, speed: 0, lifetime: 9, area: [16, 9, 0]}")
+        Build(
+            "ParticleSystem: {material: spark, playOnEnable: false, emissionRate: 0, speed: 0, lifetime: 9, "
+            "area: [16, 9, 0]}")
             .Require<ParticleSystem>();
     for (const auto& [count, widest, mostBatches] : {std::tuple{20, 0.2f, 20}, std::tuple{300, 0.6f, 16}}) {
         system.Clear();
@@ -83,6 +85,12 @@ TEST_F(DrawableTest, ScatteredParticlesAreDrawnInBatchesOfTheirNeighbourhood) {
         }
         EXPECT_EQ(quads, static_cast<std::size_t>(count));
     }
+
+    // Those that are laid over each other in turn keep the order of their birth, in one batch.
+    system.SetSharedMaterial(Material::Load("particle"));
+    const View view = ViewBuilder::Build(camera, 1, /*hurried=*/false);
+    ASSERT_EQ(view.flats.size(), 1u);
+    EXPECT_EQ(view.flats.front().batches.size(), 1u);
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ namespace {
 
 /// Each rectangle sends its triangles through the pipeline again, which takes about as much of the processor as
 /// drawing this many pixels.
-constexpr int kPixelsPerPass = 64 * 64;
-constexpr std::size_t kMostRects = 8;
+constexpr int kPixelsPerPass = 24 * 24;
+constexpr std::size_t kMostRects = 16;
 
 bool Before(const Damage::Mark& a, const Damage::Mark& b) {
     return std::tie(a.fingerprint, a.rect.x, a.rect.y, a.rect.width, a.rect.height) <

@@ -12,6 +12,24 @@
 namespace engine::gpu {
 namespace {
 
+bool IsParallel(const Mat4& viewProjection) {
+    return viewProjection[0].w == 0 && viewProjection[1].w == 0 && viewProjection[2].w == 0;
+}
+
+/// For a drawing that reaches only a part of its viewport, in a view along parallel lines. It reaches a pixel further
+/// all round, so that rounding never leaves out a triangle that touches the part.
+std::optional<MeshBuffers::Crop> CropOf(const Cropping& within, const Mat4& toView) {
+    const PixelRect& whole = within.viewport;
+    if (within.rect.IsEmpty() || whole.IsEmpty() || within.rect.Intersection(whole) == whole || !IsParallel(toView) ||
+        toView[3].w <= 0)
+        return std::nullopt;
+    const Vec2 size(whole.width, whole.height);
+    const auto across = [&](int x, int y) { return Vec2(x - whole.x, y - whole.y) / size * 2.0f - 1.0f; };
+    // Along parallel lines every point has the same w, which the crop's matrix divides by at once.
+    return MeshBuffers::Crop{toView * (1 / toView[3].w), across(within.rect.x - 1, within.rect.y - 1),
+                             across(within.rect.Right() + 1, within.rect.Top() + 1)};
+}
+
 constexpr std::string_view kMeshShader = "mesh";
 constexpr std::string_view kFlatShader = "flat";
 
@@ -155,7 +173,8 @@ void Brush::SetOcclusion(Program& program, const OcclusionUse* use) {
     program.Set("u_occlusionOffset", kOcclusionOffsetInCells * cellSize);
 }
 
-void Brush::Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap, float shadowOffset) {
+void Brush::Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap, float shadowOffset,
+                 const Cropping& within) {
     const Material& material = *item.material;
     Program* program = Use(material, kMeshShader, item.overrides.get(), VariantFor(material, item.lighting));
     if (!program) return;
@@ -181,17 +200,17 @@ void Brush::Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap
     Switch(GL_DEPTH_TEST, material.depthTest);
     glDepthMask(item.isSolid);
     Record(*program);
-    resources_.Buffers(item.mesh).Draw(SightOf(item, view.viewProjection));
+    const std::optional<MeshBuffers::Crop> crop = CropOf(within, view.viewProjection * item.toWorld);
+    resources_.Buffers(item.mesh).Draw(SightOf(item, view.viewProjection), crop ? &*crop : nullptr);
 }
 
 Vec3 Brush::SightOf(const MeshItem& item, const Mat4& viewProjection) {
-    const bool isParallel = viewProjection[0].w == 0 && viewProjection[1].w == 0 && viewProjection[2].w == 0;
-    if (!isParallel || item.material->doubleSided) return Vec3(0);
+    if (!IsParallel(viewProjection) || item.material->doubleSided) return Vec3(0);
     const Vec3 sight = glm::inverse(Mat3(viewProjection * item.toWorld))[2];
     return std::isfinite(glm::length(sight)) ? Normalized(sight) : Vec3(0);
 }
 
-void Brush::DrawDepth(const MeshItem& item, const Mat4& viewProjection) {
+void Brush::DrawDepth(const MeshItem& item, const Mat4& viewProjection, const Cropping& within) {
     Program* program = resources_.FindProgram("depth", "depth");
     if (!program) return;
     program->Use();
@@ -203,7 +222,8 @@ void Brush::DrawDepth(const MeshItem& item, const Mat4& viewProjection) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     Record(*program);
-    resources_.Buffers(item.mesh).Draw(SightOf(item, viewProjection));
+    const std::optional<MeshBuffers::Crop> crop = CropOf(within, viewProjection * item.toWorld);
+    resources_.Buffers(item.mesh).Draw(SightOf(item, viewProjection), crop ? &*crop : nullptr);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 

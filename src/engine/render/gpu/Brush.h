@@ -18,6 +18,12 @@ struct Placement {
     bool depthTest = false;
 };
 
+/// The part of a viewport that a drawing can reach, in its pixels; none is all of it.
+struct Cropping {
+    PixelRect viewport;
+    PixelRect rect;
+};
+
 /// What a software renderer builds a pipeline of its own for, the first time that it is drawn with: a program, the
 /// state around it and the kind of target.
 struct DrawState {
@@ -41,9 +47,11 @@ public:
     std::uint64_t FingerprintOf(const MeshItem& item);
     std::uint64_t FingerprintOf(const FlatBatch& batch);
 
-    /// Draws a model into the bound viewport and scissor. `toShadowMap` goes from world space to the bound map.
-    void Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap, float shadowOffset);
-    void DrawDepth(const MeshItem& item, const Mat4& viewProjection);
+    /// Draws a model into the bound viewport and scissor. `toShadowMap` goes from world space to the bound map. With
+    /// `within`, the scissor's rectangle of `viewport`, only the triangles that may reach it are sent.
+    void Draw(const MeshItem& item, const View& view, const Mat4& toShadowMap, float shadowOffset,
+              const Cropping& within = {});
+    void DrawDepth(const MeshItem& item, const Mat4& viewProjection, const Cropping& within = {});
     /// The direction in which the item is seen, in its own space. Zero in perspective, and when its back shows too.
     static Vec3 SightOf(const MeshItem& item, const Mat4& viewProjection);
     void Draw(const FlatBatch& batch, const Placement& placement);

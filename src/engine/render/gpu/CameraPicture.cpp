@@ -98,7 +98,7 @@ void CameraPicture::Draw(const View& view, const DrawList::Entries& entries, con
     for (const DrawList::Entry& entry : entries) {
         if (!entry.extent.Covered(colors_.Whole()).Overlaps(rect)) continue;
         if (entry.mesh) {
-            brush_.Draw(*entry.mesh, view, shadows_.ToMap(), shadows_.Offset());
+            brush_.Draw(*entry.mesh, view, shadows_.ToMap(), shadows_.Offset(), {colors_.Whole(), rect});
         } else {
             brush_.Draw(*entry.batch, {view.viewProjection, colors_.Whole(), rect, /*depthTest=*/true});
         }
@@ -108,7 +108,8 @@ void CameraPicture::Draw(const View& view, const DrawList::Entries& entries, con
 /// Depth first, so that only the nearest surface blends and a fading cupboard does not show its insides.
 void CameraPicture::DrawFading(const View& view, const DrawList::Entries& entries, const PixelRect& rect) {
     for (const DrawList::Entry& entry : entries) {
-        if (entry.extent.Covered(colors_.Whole()).Overlaps(rect)) brush_.DrawDepth(*entry.mesh, view.viewProjection);
+        if (entry.extent.Covered(colors_.Whole()).Overlaps(rect))
+            brush_.DrawDepth(*entry.mesh, view.viewProjection, {colors_.Whole(), rect});
     }
     Draw(view, entries, rect);
 }

@@ -53,19 +53,33 @@ void MeshBuffers::Upload(const Mesh& mesh) {
     SetPackedAttribute(2, GL_UNSIGNED_BYTE, offsetof(Vertex, packedColor));
 }
 
-void MeshBuffers::Draw(Vec3 sight) {
-    const std::vector<Corners> facing = Facing(sight);
+void MeshBuffers::Draw(Vec3 sight, const Crop* crop) {
+    const std::vector<Corners> facing = Facing(sight, crop);
     glBindVertexArray(layout_.Id());
     FillBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_, std::as_bytes(std::span(facing)), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(3 * facing.size()), GL_UNSIGNED_INT, nullptr);
 }
 
-std::vector<MeshBuffers::Corners> MeshBuffers::Facing(Vec3 sight) const {
+std::vector<MeshBuffers::Corners> MeshBuffers::Facing(Vec3 sight, const Crop* crop) const {
+    // Kept from one drawing to the next, which are many in a frame.
+    thread_local std::vector<Vec2> seen;
+    if (crop) {
+        seen.resize(positions_.size());
+        std::ranges::transform(positions_, seen.begin(),
+                               [&](const Vec3& position) { return Vec2(crop->toView * Vec4(position, 1)); });
+    }
     std::vector<Corners> facing(triangles_.size());
     std::size_t count = 0;
     for (const Triangle& triangle : triangles_) {
         facing[count] = triangle.corners;
-        count += glm::dot(Vec3(triangle.normal), sight) < kNormalError;
+        bool kept = glm::dot(Vec3(triangle.normal), sight) < kNormalError;
+        if (kept && crop) {
+            const auto& [a, b, c] = triangle.corners;
+            const Vec2 low = glm::min(glm::min(seen[a], seen[b]), seen[c]);
+            const Vec2 high = glm::max(glm::max(seen[a], seen[b]), seen[c]);
+            kept = glm::all(glm::lessThanEqual(low, crop->high)) && glm::all(glm::greaterThanEqual(high, crop->low));
+        }
+        count += kept;
     }
     facing.resize(count);
     return facing;
