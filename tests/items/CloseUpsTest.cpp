@@ -156,6 +156,20 @@ TEST_F(CloseUpsTest, ADropOnTheThingInTheRoomReachesWhatItHolds) {
     EXPECT_FALSE(ItemOf(29003).IsDragTarget());
 }
 
+TEST_F(CloseUpsTest, ADropOnTheThingInItsOwnWindowReachesWhatItHolds) {
+    Start(kKeyAndBox);
+    TapItem(29001);
+    TapAndWait(InWindow(*SlotOf(29001).layoutZoom, 29002));
+    CloseViewer();
+    TapItem(29003);
+    const LayoutZoom& window = *SlotOf(29003).layoutZoom;
+    // Low in the window the box is seen, not its lid.
+    const Vec2 onTheBox{0.5f, 0.2f};
+    ASSERT_FALSE(window.AreaOf({&ItemOf(29004), {}}).Contains(onTheBox));
+    Drag(29002, window.ScreenRect().Min() + window.ScreenRect().Size() * onTheBox);
+    EXPECT_EQ(ItemOf(29004).State(), Condition::SUCCESS);
+}
+
 TEST_F(CloseUpsTest, OnlyOneBalloonIsOpenHoweverQuickTheTaps) {
     Start(kKeyAndBox);
     TapItem(29001, 0.05f);

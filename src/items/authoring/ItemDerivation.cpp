@@ -9,6 +9,7 @@
 #include "items/MeshObject.h"
 #include "items/authoring/ModelBounds.h"
 #include "items/authoring/ModuleIds.h"
+#include "items/modules/ModuleInventoryReceiver.h"
 #include "items/modules/ModuleTween.h"
 #include "items/modules/ModuleZoom.h"
 #include "world/data/Ids.h"
@@ -106,7 +107,8 @@ float FittingZoomSize(const Item& item) {
     return std::max(std::min(reach / kWindowFill, reach + kMostMargin), kLeastZoomSize);
 }
 
-/// The items inside the close-up, small ones first so that they win, and last the item itself.
+/// The items inside the close-up, small ones first so that they win, and last the item itself when it takes drops or
+/// passes them on to what it holds, so that a drop on it in its window does what a drop on it in the room does.
 std::vector<ZoomInteractionArea> DeriveAreas(Item& item) {
     auto inner = item.Object().GetAllInChildren<Item>(Inactive::Include);
     std::erase_if(inner, [&](const Ref<Item>& other) { return EnclosingCloseUp(other->Object()) != &item.Object(); });
@@ -114,7 +116,9 @@ std::vector<ZoomInteractionArea> DeriveAreas(Item& item) {
         const Bounds body = ModelBounds(other->Object(), other->Object().LocalToWorld(), NestedItems::Skip);
         return body.IsEmpty() ? INFINITY : glm::length(body.Size());
     });
-    if (!item.allModules.inventoryReceiverModules.empty()) inner.push_back(&item);
+    const bool holdsReceivers = std::ranges::any_of(
+        inner, [](const Ref<Item>& other) { return !OwnComponents<ModuleInventoryReceiver>(*other).empty(); });
+    if (holdsReceivers || !item.allModules.inventoryReceiverModules.empty()) inner.push_back(&item);
     std::vector<ZoomInteractionArea> areas;
     for (const auto& other : inner) areas.push_back({other, {}});
     return areas;

@@ -23,8 +23,8 @@ Rect LayoutZoom::AreaOf(const ZoomInteractionArea& area) const {
     if (!area.Item) return {};
     if (area.Area != Rect{}) return area.Area;
     if (!cameraTarget || !area.Item->IsInReach()) return {};
-    // The close-up's own item is only there to take drops.
-    if (&area.Item->Focus() == cameraTarget.Get()) return area.Item->TakesDrops() ? kWholeWindow : Rect{};
+    // The close-up's own item is only there to take drops, its own or those it hands on to what it holds.
+    if (&area.Item->Focus() == cameraTarget.Get()) return area.Item->IsDragTarget() ? kWholeWindow : Rect{};
 
     const Mat4 toView =
         glm::inverse(Transform{cameraTarget->Position(), cameraTarget->Rotation() * zoomRotation}.Matrix());
