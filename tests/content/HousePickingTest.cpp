@@ -1,5 +1,6 @@
 #include "ContentTest.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ protected:
         StartIn(WorldOf(tileId), GetParam());
         Go(tileId);
         const auto mayTurn = [] { return Rules().IsTurnButtonVisible.Check(); };
-        if (!StepUntil(mayTurn, 1)) CloseMonologue();
+        // The basement's first arrival plays its cutscene before the room may be turned.
+        for (int second = 0; second < 10 && !StepUntil(mayTurn, 1); ++second) CloseMonologue();
         ASSERT_TRUE(StepUntil(mayTurn, 2));
         for (int turn = 0; turn < 4 && Orientation() != orientation; ++turn) TurnOnce();
         ASSERT_EQ(Orientation(), orientation) << GetParam().x;
@@ -42,7 +44,15 @@ protected:
             case 260:
             case 261: return "HouseNew-2-upstairs";
             case 507:
-            case 528: return "App-main-entrance";
+            case 528:
+            case 511:
+            case 503:
+            case 512: return "App-main-entrance";
+            case 520:
+            case 521: return "App-building-entrance";
+            case 523:
+            case 524: return "App-basement-base";
+            case 526: return "App-basement-laundry";
             case 605:
             case 608: return "Treehouse-in";
             case 303:
@@ -212,6 +222,45 @@ TEST_P(HousePickingTest, WhatAPlayerWouldTryAnswersWhereItIsDrawn) {
         }
         for (const auto& [id, reached] : unanswered) ADD_FAILURE() << id << " on " << tile << " gave way to" << reached;
         Frame::Shutdown();
+    }
+}
+
+/// A way out of the building's lower floors, the sides from which its wall stands, and where it leads; a way that
+/// speaks first leads on only once its line is read.
+struct WayOut {
+    int tile;
+    const char* button;
+    std::vector<int> shownFrom;
+    int leadsTo;
+};
+const WayOut kWaysOut[] = {
+    {521, "Doorway", {0, 1}, 0},
+    {523, "StairsUp", {0, 3}, 0},
+    {524, "Doorway", {0, 1}, 526},
+    {526, "Doorway", {1, 2}, 524},
+};
+
+// Each shows as a way out from the sides where its wall stands, and nowhere else, and its button takes the player
+// through.
+TEST_P(HousePickingTest, TheBuildingsWaysOutShowAsWaysOutWhereTheirWallsStand) {
+    for (const WayOut& way : kWaysOut) {
+        for (int side = 0; side < 4; ++side) {
+            StartOn(way.tile, side);
+            StepSeconds(1);
+            // Among the interface's buttons: the boiler room has a lamp of that name too.
+            SceneObject* button = nullptr;
+            for (SceneObject* child : Scenes::FindObject("ExtraButtons")->Children()) {
+                if (child->Name() == way.button) button = child;
+            }
+            const bool shown = std::ranges::find(way.shownFrom, side) != way.shownFrom.end();
+            EXPECT_EQ(button && button->IsActive(), shown) << way.tile << " from " << side;
+            if (shown && button && way.leadsTo) {
+                Tap(RectTransform::Of(*button).ScreenRect().Center());
+                Settle();
+                EXPECT_EQ(TileOnShow(), way.leadsTo) << way.tile << " from " << side;
+            }
+            Frame::Shutdown();
+        }
     }
 }
 
