@@ -1,5 +1,6 @@
 #include "ContentTest.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -23,7 +24,8 @@ protected:
         StartIn(WorldOf(tileId), GetParam());
         Go(tileId);
         const auto mayTurn = [] { return Rules().IsTurnButtonVisible.Check(); };
-        if (!StepUntil(mayTurn, 1)) CloseMonologue();
+        // The basement's first arrival plays its cutscene before the room may be turned.
+        for (int second = 0; second < 10 && !StepUntil(mayTurn, 1); ++second) CloseMonologue();
         ASSERT_TRUE(StepUntil(mayTurn, 2));
         for (int turn = 0; turn < 4 && Orientation() != orientation; ++turn) TurnOnce();
         ASSERT_EQ(Orientation(), orientation) << GetParam().x;
@@ -43,8 +45,16 @@ protected:
             case 261: return "HouseNew-2-upstairs";
             case 507:
             case 510:
-            case 528: return "App-main-entrance";
+            case 528:
+            case 511:
+            case 503:
+            case 512: return "App-main-entrance";
+            case 520:
+            case 521:
             case 530: return "App-building-entrance";
+            case 523:
+            case 524: return "App-basement-base";
+            case 526: return "App-basement-laundry";
             case 605:
             case 608: return "Treehouse-in";
             case 303:
@@ -184,8 +194,12 @@ const Answering kAnswering[] = {
     {303, {30306, 30302, 30303}},
     {304, {30406, 30407, 30403, 30404, 30405}},
     {510, {51005, 51006, 51002, 51003, 51004}},
-    {528, {52812, 52813, 52814, 52815, 52801, 52802, 52803, 52804, 52805, 52809}},
+    {528, {52812, 52813, 52814, 52815, 52816, 52801, 52802, 52803, 52804, 52805, 52809}},
     {530, {53008, 53009, 53004, 53006, 53007}},
+    {520, {52007, 52001, 52003, 52004, 52005}},
+    {511, {51104, 51109, 51105, 51103, 51107}},
+    {503, {50314, 50315, 50301, 50302, 50304}},
+    {512, {51206, 51201, 51203, 51204}},
     {605, {60509, 60510, 60511, 60512, 60513, 60501, 60503, 60505, 60506}},
     {608, {60809, 60810, 60801, 60803, 60804, 60806, 60807, 60808, 60816}},
     {743, {74312, 74313, 74311, 74308, 74309, 74302, 74303, 74304, 74305, 74306, 74307}},
@@ -212,6 +226,45 @@ TEST_P(HousePickingTest, WhatAPlayerWouldTryAnswersWhereItIsDrawn) {
         }
         for (const auto& [id, reached] : unanswered) ADD_FAILURE() << id << " on " << tile << " gave way to" << reached;
         Frame::Shutdown();
+    }
+}
+
+/// A way out of the building's lower floors, the sides from which its wall stands, and where it leads; a way that
+/// speaks first leads on only once its line is read.
+struct WayOut {
+    int tile;
+    const char* button;
+    std::vector<int> shownFrom;
+    int leadsTo;
+};
+const WayOut kWaysOut[] = {
+    {521, "Doorway", {0, 1}, 0},
+    {523, "StairsUp", {0, 3}, 0},
+    {524, "Doorway", {0, 1}, 526},
+    {526, "Doorway", {1, 2}, 524},
+};
+
+// Each shows as a way out from the sides where its wall stands, and nowhere else, and its button takes the player
+// through.
+TEST_P(HousePickingTest, TheBuildingsWaysOutShowAsWaysOutWhereTheirWallsStand) {
+    for (const WayOut& way : kWaysOut) {
+        for (int side = 0; side < 4; ++side) {
+            StartOn(way.tile, side);
+            StepSeconds(1);
+            // Among the interface's buttons: the boiler room has a lamp of that name too.
+            SceneObject* button = nullptr;
+            for (SceneObject* child : Scenes::FindObject("ExtraButtons")->Children()) {
+                if (child->Name() == way.button) button = child;
+            }
+            const bool shown = std::ranges::find(way.shownFrom, side) != way.shownFrom.end();
+            EXPECT_EQ(button && button->IsActive(), shown) << way.tile << " from " << side;
+            if (shown && button && way.leadsTo) {
+                Tap(RectTransform::Of(*button).ScreenRect().Center());
+                Settle();
+                EXPECT_EQ(TileOnShow(), way.leadsTo) << way.tile << " from " << side;
+            }
+            Frame::Shutdown();
+        }
     }
 }
 
