@@ -170,6 +170,16 @@ TEST_F(CloseUpsTest, ADropOnTheThingInItsOwnWindowReachesWhatItHolds) {
     EXPECT_EQ(ItemOf(29004).State(), Condition::SUCCESS);
 }
 
+TEST_F(CloseUpsTest, APressOnTheBareRoomFoldsACaptionAway) {
+    Start(kKeyAndBox);
+    TapItem(29001);
+    Container& tray = SlotOf(29001);
+    ASSERT_TRUE(tray.balloon->isShowing);
+    TapAndWait(OnScreen(Vec3(0, 0, 0)));
+    EXPECT_TRUE(tray.collapsedBalloon->isShowing && !tray.balloon->isShowing);
+    EXPECT_TRUE(tray.isShowing);
+}
+
 TEST_F(CloseUpsTest, OnlyOneBalloonIsOpenHoweverQuickTheTaps) {
     Start(kKeyAndBox);
     TapItem(29001, 0.05f);

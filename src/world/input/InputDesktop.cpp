@@ -38,7 +38,8 @@ bool InputDesktop::IsPointerOverUI() const {
 }
 
 void InputDesktop::OnClicked(bool onItem) {
-    if (onItem && itemClicked.As<InventoryItem>()) CollapseBalloons();
+    // A press on the bare room folds the close-up's caption away too: left up, it reads as stuck.
+    if ((!onItem && !IsPointerOverUI()) || itemClicked.As<InventoryItem>()) CollapseBalloons();
 }
 
 void InputDesktop::CheckCursorIcon() {
