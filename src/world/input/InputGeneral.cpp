@@ -75,7 +75,12 @@ void InputGeneral::UpdateMouseInput(Vec2 position, bool inputDown, bool inputUp,
     if (inputDown) {
         itemClicked = nullptr;
         if (Rules().CanUserInteractWithItems.Check()) {
-            if (interaction.triggerRemotePortal) return;
+            if (interaction.triggerRemotePortal) {
+                // The way out waits on its line: a press anywhere ends the line and goes on, as one on it would.
+                FloatingBalloons& balloon = *UIManager::Instance()->floatingBalloon;
+                if (balloon.HoldsPortal() && balloon.IsShowing()) balloon.Hide();
+                return;
+            }
             PressItem(position, itemBelowPointer);
         }
         StartTileDrag(position);

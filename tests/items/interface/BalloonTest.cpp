@@ -150,6 +150,18 @@ TEST_F(BalloonTest, APortalWaitsForItsLineAndFiresOnce) {
     EXPECT_FALSE(InteractionManager::Instance()->triggerRemotePortal);
 }
 
+TEST_F(BalloonTest, APortalsLineEndsAndGoesOnWithAPressAnywhere) {
+    for (const IVec2& screen : {kLandscape, kPortrait}) {
+        Start(screen);
+        Tap(PointOf(kDoor));
+        StepSeconds(2);
+        ASSERT_TRUE(Floating().HoldsPortal());
+        Tap(OnScreen(Vec3(0, 0, 0)));
+        EXPECT_TRUE(StepUntil([] { return Spawner().GetQueuedTransitionsCount() > 0; }, 2)) << screen.x;
+        EXPECT_FALSE(Floating().HoldsPortal());
+    }
+}
+
 TEST_F(BalloonTest, APortalTappedWhileTheLastLineShrinksSaysItsOwnAndGoesOn) {
     Start();
     Say(MakeText({"earlier"}));
