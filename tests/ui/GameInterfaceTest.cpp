@@ -92,6 +92,19 @@ TEST_F(GameInterfaceTest, ClosingThePauseMenuCallsOffWhatItWasAboutToShow) {
     EXPECT_FALSE(Shows("QuitOverlay"));
 }
 
+TEST_F(GameInterfaceTest, ThePauseMenuPutsTheStoryBoxAsideUntilItCloses) {
+    Start("Tile: {tileId: 292}\nmodules: [ModuleMonologue: Splash.motto]");
+    FadeTo(292);
+    ASSERT_TRUE(StepUntil([] { return Hub().TileMonologue()->isShowing; }, 4));
+    const SceneObject& box = Hub().TileMonologue()->Object();
+    Hub().gameMenu->Open();
+    StepSeconds(0.7f);
+    EXPECT_FALSE(box.IsActive());
+    Hub().gameMenu->Close();
+    StepSeconds(1);
+    EXPECT_TRUE(box.IsActive() && Hub().TileMonologue()->isShowing);
+}
+
 TEST_F(GameInterfaceTest, HammeringTheBackKeyLeavesTheSettings) {
     Start();
     Pause();

@@ -98,6 +98,10 @@ void GameMenu::Open() {
     SetTimeScale(0);
     AudioManager::Instance()->PauseAllSFX(true);
     InteractionManager::Instance()->currentInput->CancelDrag();
+    if (const auto box = UIManager::Instance()->TileMonologue(); box && box->Object().IsActiveSelf()) {
+        storyBoxAside_ = &box->Object();
+        storyBoxAside_->SetActive(false);
+    }
     fader->tween(kDimming, kDimTime, 0, Bind(this, &GameMenu::OnDimmed), Ease::Linear, /*isTimeUnscaled=*/true);
 }
 
@@ -119,6 +123,7 @@ void GameMenu::Close(bool updateTimeScale) {
     if (SneakPeekOverlay && SneakPeekOverlay->IsOpen) SetSneakPeekOverlay(false);
 
     AudioManager::Instance()->PauseAllSFX(false);
+    if (const Ref<SceneObject> box = std::exchange(storyBoxAside_, nullptr)) box->SetActive(true);
     if (updateTimeScale) SetTimeScale(1);
     IsOpen = false;
 }

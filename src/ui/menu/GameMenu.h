@@ -71,6 +71,8 @@ private:
     Routine TellIfUnopened(Application::OpeningState opening, std::string where);
 
     RoutineId watchingWalkthrough_;
+    /// The room's story box, put out of sight while the menu lies where it stood.
+    Ref<SceneObject> storyBoxAside_;
 };
 
 }  // namespace game
