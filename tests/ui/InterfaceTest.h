@@ -33,7 +33,7 @@ protected:
         const Rect area = text.GetRect().ScreenRect();
         EXPECT_GE(area.Min().x, 0) << text.text;
         EXPECT_LE(area.Max().x, Screen::Width()) << text.text;
-        if (Screen::Size() != Vec2(kLandscape)) return;
+        if (Screen::Size() != Vec2(kLandscape) && Screen::Size() != Vec2(kPortrait)) return;
         const float least = std::ranges::min(text.Fitted().glyphs, {}, &PlacedGlyph::size).size;
         EXPECT_GE(least * area.width / text.GetRect().Width(), kLeastPixels - 0.01f) << text.text;
     }

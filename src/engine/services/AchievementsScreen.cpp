@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/Screen.h"
 #include "engine/services/Profile.h"
 #include "engine/services/ServiceDialog.h"
 
@@ -24,6 +25,7 @@ void Show(const std::string& title, const std::string& closeLabel, const std::ve
     Yaml arguments = Yaml::Map();
     arguments.Set("total", Yaml::Scalar(std::to_string(rows.size())));
     arguments.Set("earned", Yaml::Scalar(std::to_string(earned)));
+    arguments.Set("portrait", Yaml::Scalar(Screen::Height() > Screen::Width() ? "1" : "0"));
     dialog = &ServiceDialog::Open("interface/services/achievements", arguments);
     dialog->SetText("Title", title);
     dialog->SetText("CloseLabel", closeLabel);
