@@ -6,6 +6,7 @@
 namespace game {
 
 class NavigationButtons;
+class Item;
 class Tile;
 struct InteractionObject;
 
@@ -30,6 +31,14 @@ public:
     std::shared_ptr<CoordinateObject> GetCoordinateObject(int direction = -1);
     Ref<Tile> GetCurrentTile() const;
 
+    /// What a way out to that place is called from here: the place's name where it lies in a world with another name,
+    /// else the spot's. Empty for null.
+    std::string NameOf(const TileDataPtr& place) const;
+    /// The name of the place where the player stands, and that of the spot when it adds something.
+    std::pair<std::string, std::string> NamesOfHere() const;
+
+    /// Where a portal item on the current tile leads; null for any other item.
+    TileDataPtr WhereLeads(Item& item) const;
     /// Where a portal's record leads; null when there is no such place.
     TileDataPtr GetDestination(const InteractionObject& interactionObject) const;
     TransitionObject GetTransition(const InteractionObject& interactionObject);
