@@ -1,4 +1,5 @@
 #include "InterfaceTest.h"
+#include "core/localization/Language.h"
 #include "core/localization/LocalizationItem.h"
 #include "core/platform/PlatformManager.h"
 #include "engine/render/Renderer.h"
@@ -281,6 +282,13 @@ TEST_P(OverlapTest, EachWayOutKeepsItsNameThroughTurns) {
         SkipMotion();
     }
     EXPECT_EQ(orientations.size(), 4u);
+
+    // And in the language the player chooses while standing here.
+    Language::SwitchLanguage(LanguageCode::DE);
+    Step();
+    EXPECT_TRUE(LabelsOnShow().contains("Bei Mama und Papa"));
+    EXPECT_EQ(Ui().navigationMinimap->placeName->text, "Oben");
+    Language::SwitchLanguage(LanguageCode::EN);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OverlapTest, testing::ValuesIn(kScreens));

@@ -56,6 +56,10 @@ void NavigationManager::initiate() {
     utility.SetDefaultAndActiveWallLayers(worldOrientation);
 }
 
+void NavigationManager::Update() {
+    if (namedIn && *namedIn != Language::CurrentLanguage()) CheckSurroundings();
+}
+
 void NavigationManager::SetWorldOrientation(int orientation) {
     worldOrientation = ExtInt::DirectionModulus(orientation);
     UtilityManager::Instance()->SetDefaultAndActiveWallLayers(worldOrientation);
@@ -194,6 +198,7 @@ void NavigationManager::DoMoveInDirection(int direction) {
 
 void NavigationManager::CheckSurroundings(float) {
     if (UtilityManager::Instance()->previewmode) return;
+    namedIn = Language::CurrentLanguage();
     const std::array canMove{&canMoveUp, &canMoveRight, &canMoveDown, &canMoveLeft};
     for (int direction = 0; direction < kDirectionCount; ++direction) {
         const int onScreen = ExtInt::DirectionModulus(direction + worldOrientation);

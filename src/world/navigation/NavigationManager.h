@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/localization/LanguageCode.h"
 #include "world/data/Ids.h"
 #include "world/transitions/TransitionObject.h"
 
@@ -17,6 +18,8 @@ public:
     static void Describe(Type<NavigationManager>& type);
 
     void OnCreate() override { ClaimInstance(); }
+    /// Names the ways out again after the player has chosen another language.
+    void Update() override;
     void initiate();
 
     int WorldOrientation() const { return worldOrientation; }
@@ -73,6 +76,8 @@ private:
     std::array<Action, kDirectionCount> goInDirection;
     int worldOrientation = 0;
     TileDataPtr currentData;
+    /// The language of the ways' names; none before the first check.
+    std::optional<LanguageCode> namedIn;
 };
 
 }  // namespace game
