@@ -213,6 +213,15 @@ children:
         }
     }
 
+    /// The names keep the floor of the landscape texts on a phone too.
+    static void ExpectReadable(const Text& text) {
+        ExpectFits(text);
+        if (Screen::Size() != Vec2(kPortrait)) return;
+        const Rect area = text.GetRect().ScreenRect();
+        const float least = std::ranges::min(text.Fitted().glyphs, {}, &PlacedGlyph::size).size;
+        EXPECT_GE(least * area.width / text.GetRect().Width(), 18 - 0.01f) << text.text;
+    }
+
 public:
     /// Each name on each of the four ways out at once, and on a door; then, beside the widest of them, each place and
     /// spot by the map.
@@ -228,7 +237,7 @@ public:
             for (int direction = 0; direction < kDirectionCount; ++direction) buttons.SetLabel(direction, name);
             door.Set(name);
             SkipMotion();
-            for (const auto& label : Scenes::FindComponents<NavLabel>()) ExpectFits(*label->text);
+            for (const auto& label : Scenes::FindComponents<NavLabel>()) ExpectReadable(*label->text);
             const Ref<NavLabel> first = buttons.buttons.front()->Object().GetInChildren<NavLabel>();
             if (AreaOf(*first).width > widestWidth) widestWidth = AreaOf(*first).width, widest = name;
             door.Set("");
@@ -247,8 +256,8 @@ public:
                 SkipMotion();
                 SCOPED_TRACE(navigation.NamesOfHere().first + " / " + navigation.NamesOfHere().second);
                 ASSERT_FALSE(Ui().navigationMinimap->placeName->text.empty());
-                ExpectFits(*Ui().navigationMinimap->placeName);
-                if (!Ui().navigationMinimap->spotName->text.empty()) ExpectFits(*Ui().navigationMinimap->spotName);
+                ExpectReadable(*Ui().navigationMinimap->placeName);
+                if (!Ui().navigationMinimap->spotName->text.empty()) ExpectReadable(*Ui().navigationMinimap->spotName);
                 ExpectApart(FixedParts());
                 ++places;
             }
