@@ -1,4 +1,5 @@
 #include "InterfaceTest.h"
+#include "core/localization/Language.h"
 #include "core/localization/LocalizationItem.h"
 #include "core/platform/PlatformManager.h"
 #include "engine/render/Renderer.h"
@@ -23,13 +24,16 @@
 #include "world/InteractionManager.h"
 #include "world/WorldsManager.h"
 #include "world/navigation/NavButton.h"
+#include "world/navigation/NavLabel.h"
+#include "world/navigation/NavigationButtons.h"
+#include "world/navigation/NavigationManager.h"
 #include "world/navigation/NavigationMinimap.h"
 
 namespace game {
 namespace {
 
-/// A room with a way out on every side, six close-ups, three on each side in landscape, and things to say by the ways
-/// out.
+/// A room with a way out on every side and a door, six close-ups, three on each side in landscape, and things to say
+/// by the ways out. Each way out names where it leads, and the map names the room.
 class OverlapTest : public InterfaceTest, public testing::WithParamInterface<IVec2> {
 protected:
     static constexpr int kFirstCloseUp = 90111, kCloseUps = 6, kInside = 90121, kFirstTalker = 90131, kTalkers = 5;
@@ -38,8 +42,19 @@ protected:
     void SetUp() override {
         // Talkers by the middle of each wall, where the ways out are, and high in the back corner.
         const std::string tile = R"(
-Tile: 901
+Tile:
+  tileId: 901
+  nameId: Spots.Landing
+  uiTriggeredItemData:
+    - for: {side: 4}
+      items: [{transform: Door/Button, orienation: $side, iconName: Doorway, item: item 90141}]
 children:
+  - use: items/door
+    with: {id: 90141, to: HouseNew-1-room}
+    name: Door
+    model: {box: [1, 2, 0.2]}
+    at: [2, 0, 3.8]
+    children: [{name: Button, at: [0, 1.4, 0]}]
   - use: items/close-up
     with: {id: 90111, text: Main Menu.Loading}
     model: {box: 1}
@@ -56,8 +71,15 @@ children:
     model: {box: 0.5}
     at: $spot)";
         std::map<int, std::string> tiles{{901, tile}};
-        for (int id : {902, 903, 904, 905}) tiles[id] = fmt::format("Tile: {{tileId: {}}}", id);
-        DefineWorld("Crossing", "grid: |\n  .   902 .\n  903 901 904\n  .   905 .\nentrances: [901]", tiles);
+        // Among the longest names.
+        const std::map<int, const char*> names{
+            {902, "ParentsRoom"}, {903, "ReadingCorner"}, {904, "Vending"}, {905, "BuildingSite"}};
+        for (const auto& [id, name] : names)
+            tiles[id] = fmt::format("Tile: {{tileId: {}, nameId: Spots.{}}}", id, name);
+        DefineWorld("Crossing",
+                    "saveNameId: Places.Upstairs\nNeighbouringWorlds: [HouseNew-1-room]\n"
+                    "grid: |\n  .   902 .\n  903 901 904\n  .   905 .\nentrances: [901]",
+                    tiles);
         StartIn("Crossing", GetParam(), Coordinate{1, -1});
         StepSeconds(1);
     }
@@ -104,6 +126,11 @@ children:
         add(*ui.GeneralCloseButton);
         for (const auto& button : Scenes::FindComponents<NavButton>()) add(*button);
         for (const auto& button : ui.extraButtons->poolObjects) add(*button);
+        for (const auto& label : Scenes::FindComponents<NavLabel>()) {
+            parts.emplace_back("the name " + label->Name(), AreaOf(*label));
+        }
+        if (const Rect names = ui.navigationMinimap->NamesArea(); names.width > 0)
+            parts.emplace_back("the names", names);
         if (const Ref<Layout> layout = ui.currentLayout) {
             for (const auto& window : layout->containers) {
                 // One that gives way to a neighbour's balloon is not drawn.
@@ -137,10 +164,21 @@ children:
         }
     }
 
+    /// The four ways out and the door, by what they are called.
+    static std::set<std::string> LabelsOnShow() {
+        std::set<std::string> names;
+        for (const auto& label : Scenes::FindComponents<NavLabel>()) names.insert(label->Name());
+        return names;
+    }
+
 public:
     static void AtRest() {
+        EXPECT_EQ(LabelsOnShow(), (std::set<std::string>{"Mum and Dad’s room", "The reading corner",
+                                                         "The vending machine", "The building site", "Wren’s room"}));
+        EXPECT_EQ(Ui().navigationMinimap->placeName->text, "Upstairs");
+        EXPECT_EQ(Ui().navigationMinimap->spotName->text, "The landing");
         if (!PlatformManager::IsPortrait()) DockCloseUps();
-        ExpectApart(PlatformManager::IsPortrait() ? 7 : 13);
+        ExpectApart(PlatformManager::IsPortrait() ? 13 : 19);
     }
 
     static void LinesByTheWaysOut() {
@@ -219,6 +257,38 @@ TEST_P(OverlapTest, NoPartOfTheInterfaceCoversAnother) {
         Ui().CloseCurrentOverlay();
         StepSeconds(2);
     }
+}
+
+/// After a turn the arrows lead elsewhere, and their names go with the ways, not with the corners of the screen.
+TEST_P(OverlapTest, EachWayOutKeepsItsNameThroughTurns) {
+    // Up, right, down and left on the grid.
+    const std::array<std::string, kDirectionCount> ways{"Mum and Dad’s room", "The vending machine",
+                                                        "The building site", "The reading corner"};
+    NavigationManager& navigation = *NavigationManager::Instance();
+    std::set<int> orientations;
+    for (int turn = 0; turn < kDirectionCount; ++turn) {
+        const int orientation = navigation.WorldOrientation();
+        SCOPED_TRACE(orientation);
+        orientations.insert(orientation);
+        for (int way = 0; way < kDirectionCount; ++way) {
+            const NavButton& button = *navigation.NavButtons->buttons[(way + orientation) % kDirectionCount];
+            ASSERT_TRUE(button.Object().IsActive());
+            EXPECT_EQ(button.Object().GetInChildren<NavLabel>()->Name(), ways[way]);
+        }
+        EXPECT_TRUE(LabelsOnShow().contains("Wren’s room"));
+        ExpectApart(13);
+        Click("TurnLeft");
+        StepSeconds(2.5f);
+        SkipMotion();
+    }
+    EXPECT_EQ(orientations.size(), 4u);
+
+    // And in the language the player chooses while standing here.
+    Language::SwitchLanguage(LanguageCode::DE);
+    Step();
+    EXPECT_TRUE(LabelsOnShow().contains("Bei Mama und Papa"));
+    EXPECT_EQ(Ui().navigationMinimap->placeName->text, "Oben");
+    Language::SwitchLanguage(LanguageCode::EN);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OverlapTest, testing::ValuesIn(kScreens));

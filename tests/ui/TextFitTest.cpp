@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "core/DataManager.h"
 #include "core/localization/Language.h"
 #include "core/localization/LocalizedText.h"
 #include "core/platform/PlatformManager.h"
@@ -28,10 +29,16 @@
 #include "ui/UIManager.h"
 #include "ui/acts/ActTitleUI.h"
 #include "ui/buttons/CloseButton.h"
+#include "ui/buttons/ExtraButtons.h"
 #include "ui/buttons/TextButton.h"
 #include "ui/overlays/TransitionFade.h"
 #include "world/WorldsManager.h"
 #include "world/data/WorldData.h"
+#include "world/data/WorldDataHandler.h"
+#include "world/navigation/IconNavButton.h"
+#include "world/navigation/NavLabel.h"
+#include "world/navigation/NavigationButtons.h"
+#include "world/navigation/NavigationManager.h"
 #include "world/navigation/NavigationMinimap.h"
 
 namespace game {
@@ -169,7 +176,97 @@ children:
         ExpectClear(*balloon.UItext, balloon, others);
     }
 
+    /// Every name that a way out or the map may show: the places' and the spots'.
+    static std::vector<std::string> NamesOfPlaces() {
+        std::set<std::string> keys = KeysOf(TextType::SaveName, "Places.");
+        keys.merge(KeysOf(TextType::None, "Spots."));
+        std::vector<std::string> names;
+        for (const std::string& key : keys) names.push_back(Language::Text(key));
+        EXPECT_GT(names.size(), 84u);
+        return names;
+    }
+
+    /// The parts that stand round the room and by the map, which no name may touch.
+    static std::vector<std::pair<std::string, Rect>> FixedParts() {
+        std::vector<std::pair<std::string, Rect>> parts{{"the map", MapArea()}};
+        for (Component* button : std::initializer_list<Component*>{Ui().MenuButton.Get(), Ui().InventoryButton.Get()}) {
+            if (button->Object().IsActive()) parts.emplace_back(button->Object().Path(), AreaOf(*button));
+        }
+        for (const auto& button : Scenes::FindComponents<NavButton>()) {
+            parts.emplace_back(button->Object().Path(), AreaOf(*button));
+        }
+        for (const auto& label : Scenes::FindComponents<NavLabel>()) {
+            parts.emplace_back("the name " + label->Name(), AreaOf(*label));
+        }
+        if (const Rect names = Ui().navigationMinimap->NamesArea(); names.width > 0) parts.emplace_back("names", names);
+        return parts;
+    }
+
+    static void ExpectApart(const std::vector<std::pair<std::string, Rect>>& parts) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(Encloses(Rect::FromMinMax(Vec2(0), Screen::Size()), parts[i].second))
+                << parts[i].first << " leaves the screen";
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
+                    << parts[i].first << " and " << parts[j].first << " overlap";
+            }
+        }
+    }
+
+    /// The names keep the floor of the landscape texts on a phone too.
+    static void ExpectReadable(const Text& text) {
+        ExpectFits(text);
+        if (Screen::Size() != Vec2(kPortrait)) return;
+        const Rect area = text.GetRect().ScreenRect();
+        const float least = std::ranges::min(text.Fitted().glyphs, {}, &PlacedGlyph::size).size;
+        EXPECT_GE(least * area.width / text.GetRect().Width(), 18 - 0.01f) << text.text;
+    }
+
 public:
+    /// Each name on each of the four ways out at once, and on a door; then, beside the widest of them, each place and
+    /// spot by the map.
+    static void WaysOut() {
+        NavigationButtons& buttons = *NavigationManager::Instance()->NavButtons;
+        for (const Ref<NavButton> button : buttons.buttons) button->Object().SetActive(true);
+        NavLabel& door = *Ui().extraButtons->poolObjects.front()->Object().GetInChildren<NavLabel>(Inactive::Include);
+        door.Place({0, -1});
+        const std::vector<std::string> names = NamesOfPlaces();
+        std::string widest;
+        float widestWidth = 0;
+        for (const std::string& name : names) {
+            for (int direction = 0; direction < kDirectionCount; ++direction) buttons.SetLabel(direction, name);
+            door.Set(name);
+            SkipMotion();
+            for (const auto& label : Scenes::FindComponents<NavLabel>()) ExpectReadable(*label->text);
+            const Ref<NavLabel> first = buttons.buttons.front()->Object().GetInChildren<NavLabel>();
+            if (AreaOf(*first).width > widestWidth) widestWidth = AreaOf(*first).width, widest = name;
+            door.Set("");
+            ExpectApart(FixedParts());
+        }
+
+        for (int direction = 0; direction < kDirectionCount; ++direction) buttons.SetLabel(direction, widest);
+        NavigationManager& navigation = *NavigationManager::Instance();
+        const TileDataPtr start = navigation.CurrentData();
+        const WorldDataHandler& worlds = DataManager::Instance()->worldDataHandler;
+        int places = 0;
+        for (const WorldObject& world : worlds.data->worlds) {
+            if (worlds.GetSaveName(world.name).empty()) continue;
+            for (const Coordinate coordinate : world.coords) {
+                navigation.ChangeTile(worlds.GetTileData(world.name, coordinate));
+                SkipMotion();
+                SCOPED_TRACE(navigation.NamesOfHere().first + " / " + navigation.NamesOfHere().second);
+                ASSERT_FALSE(Ui().navigationMinimap->placeName->text.empty());
+                ExpectReadable(*Ui().navigationMinimap->placeName);
+                if (!Ui().navigationMinimap->spotName->text.empty()) ExpectReadable(*Ui().navigationMinimap->spotName);
+                ExpectApart(FixedParts());
+                ++places;
+            }
+        }
+        EXPECT_GE(places, 84);
+        navigation.ChangeTile(start);
+        buttons.Reset();
+    }
+
     static void Stories() {
         // A tile tells its texts in this balloon whatever their type.
         std::set<std::string> keys = KeysOf(TextType::Story);
@@ -311,6 +408,7 @@ TEST_P(TextFitTest, EveryTextFitsItsWidgetInBothLanguages) {
         {"close-ups", CloseUps},        {"viewer", Viewer},
         {"epigraphs", Epigraphs},       {"title cards", TitleCards},
         {"achievements", Achievements}, {"tutorial", TutorialCaptions},
+        {"ways out", WaysOut},
     };
     for (const LanguageCode language : Language::GetLanguages()) {
         Language::SwitchLanguage(language);

@@ -15,17 +15,19 @@ class WorldDataTest : public EngineTest {
 protected:
     void Add(const std::string& name, const std::string& text) { data->AddWorld(name, Yaml::Parse(text)); }
 
-    /// What the checks find in the worlds "A" and "B", when A's first tile holds these children.
-    std::set<std::string> Problems(const std::string& children, const std::string& settingsOfA = "") {
+    /// What the checks find in the worlds "A" and "B", when A's first tile holds these children. Each tile is named,
+    /// unless the second `unnamed`.
+    std::set<std::string> Problems(const std::string& children, const std::string& settingsOfA = "",
+                                   bool unnamed = false) {
         Frame::Shutdown();
         data = std::make_shared<WorldData>();
         const std::map<std::string, std::string> worlds{
             {"A", "grid: 901 . 902\nentrances: [901, 902]\nenteredByCode: [901]\n" + settingsOfA},
             {"B", "grid: 903\nentrances: [903]"}};
         for (const auto& [name, text] : worlds) Assets::Define("worlds/test/" + name + "/world", text);
-        Assets::Define("worlds/test/A/901", "Tile: 901\nchildren: [" + children + "]");
-        Assets::Define("worlds/test/A/902", "Tile: 902");
-        Assets::Define("worlds/test/B/903", "Tile: 903");
+        Assets::Define("worlds/test/A/901", "Tile: {tileId: 901, nameId: Spots.Landing}\nchildren: [" + children + "]");
+        Assets::Define("worlds/test/A/902", unnamed ? "Tile: 902" : "Tile: {tileId: 902, nameId: Spots.Hall}");
+        Assets::Define("worlds/test/B/903", "Tile: {tileId: 903, nameId: Spots.Porch}");
         for (const auto& [name, text] : worlds) {
             Add(name, text);
             Scenes::LoadDormant(*std::ranges::find(Scenes::Catalogue(), name, &SceneEntry::name));
@@ -105,6 +107,9 @@ TEST_F(WorldDataTest, TheChecksFindWhatWouldStrandAPlayer) {
     EXPECT_THAT(Problems(Portal(90101, "A", 1) + Portal(90101, "A", 1)),
                 Contains(HasSubstr("duplicate item id 90101")));
     EXPECT_THAT(Problems(Portal(90201, "A", 1)), Contains(HasSubstr("item id 90201 does not match tile 901")));
+    // The ways out that lead to it would have nothing to say.
+    EXPECT_THAT(Problems(everywhere, "NeighbouringWorlds: [B]", /*unnamed=*/true),
+                testing::ElementsAre(HasSubstr("tile 902 has no nameId")));
 }
 
 }  // namespace

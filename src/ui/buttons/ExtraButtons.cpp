@@ -7,6 +7,7 @@
 #include "items/Item.h"
 #include "ui/buttons/BaseButton.h"
 #include "world/InteractionManager.h"
+#include "world/navigation/NavLabel.h"
 #include "world/navigation/NavigationManager.h"
 #include "world/rules/PossibleInteractionManager.h"
 #include "world/tiles/Tile.h"
@@ -40,6 +41,11 @@ void ExtraButtons::ShowUI(const std::vector<UITriggeredItemDataItem>& items) {
         const Vec2 onScreen = utility->worldCamera->WorldToScreenPoint(entry.transform->Position());
         button->Object().SetLocalPosition(
             {RectTransform::Of(Object()).ScreenToLocal(onScreen, utility->UICamera.Get()), 0});
+        if (NavLabel* label = button->Object().GetInChildren<NavLabel>(Inactive::Include)) {
+            const auto navigation = NavigationManager::Instance();
+            label->Place({0, -1});
+            label->Set(navigation->NameOf(navigation->WhereLeads(*entry.item)));
+        }
         button->button->onClick.Add(this, [this, item = entry.item, button] { HandleClick(item, button); });
         activeButtons.push_back(button);
         button->Show();

@@ -9,6 +9,7 @@
 #include "ui/UIManager.h"
 #include "ui/buttons/ExtraButtons.h"
 #include "world/navigation/NavButton.h"
+#include "world/navigation/NavLabel.h"
 #include "world/navigation/NavigationMinimap.h"
 
 namespace game::ScreenAreas {
@@ -35,6 +36,9 @@ std::vector<Rect> Taken() {
     for (const auto& button : ui.extraButtons->poolObjects) {
         if (button->Object().IsActive()) areas.push_back(AreaOf(*button));
     }
+    // What those ways out lead to, and where the player stands.
+    for (const auto& label : Scenes::FindComponents<NavLabel>()) areas.push_back(AreaOf(*label));
+    if (const Rect names = ui.navigationMinimap->NamesArea(); names.width > 0) areas.push_back(names);
     return areas;
 }
 

@@ -11,8 +11,8 @@ namespace game {
 /// of it.
 namespace ScreenAreas {
 
-/// The corner's map, the menu and bag buttons, and every button on show that turns the room, leads out of it or
-/// stands over a thing in it.
+/// The corner's map and its names, the menu and bag buttons, and every button on show that turns the room, leads out
+/// of it or stands over a thing in it, with the names of where they lead.
 std::vector<Rect> Taken();
 /// The squares of the corner's map, as far as they may reach.
 Rect Map();

@@ -50,6 +50,8 @@ private:
         for (const Ref<SceneObject> object : pool.TileObjects) {
             const Tile& tile = object->Require<Tile>();
             CheckIds(tile);
+            // The ways out that lead here say where they lead by it.
+            if (tile.nameId.empty()) report.Add(tile.Source(), fmt::format("tile {} has no nameId", tile.tileId));
             if (!placed.contains(tile.tileId)) {
                 report.Add(tile.Source(), fmt::format("tile {} is not on the grid of {}", tile.tileId, world.name));
             }

@@ -27,6 +27,11 @@ public:
     void Disable(int direction) { buttons.at(direction)->Disable(); }
     void SetDirectionAllowed(int direction, bool isAllowed) { buttons.at(direction)->SetDirectionAllowed(isAllowed); }
 
+    /// Names where the button of that screen direction leads; an empty name shows none. The card stands beside the
+    /// button in landscape, away from the room above it and towards it below, where close-ups dock; in portrait, where
+    /// the screen is narrow, it stands between the button and the room.
+    void SetLabel(int direction, const std::string& name);
+
     /// Notes where each button stands, and the point that far out along its direction.
     void setScreenPos(float distance);
 

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/UtilityManager.h"
+#include "core/localization/Language.h"
 #include "core/platform/PlatformManager.h"
 #include "core/save/CurrentSave.h"
 #include "foundation/helpers/ExtInt.h"
@@ -31,6 +32,16 @@ TileDataPtr PlaceOfPreview(const BuilderUtility& preview) {
     return dummy;
 }
 
+std::string SpotOf(const TileDataPtr& place) {
+    const Ref<Tile> tile = WorldsManager::Instance()->GetTile(place);
+    return tile && !tile->nameId.empty() ? Language::Text(tile->nameId) : "";
+}
+
+std::string PlaceOf(const std::string& world) {
+    if (!Worlds().HasWorld(world) || Worlds().GetSaveName(world).empty()) return "";
+    return Language::Text(Worlds().GetSaveName(world));
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(NavigationManager);
@@ -43,6 +54,10 @@ void NavigationManager::initiate() {
     UtilityManager& utility = *UtilityManager::Instance();
     ChangeTile(utility.previewmode ? PlaceOfPreview(*utility.setupUtility()) : Worlds().GetEntrance(CurrentWorld, 0));
     utility.SetDefaultAndActiveWallLayers(worldOrientation);
+}
+
+void NavigationManager::Update() {
+    if (namedIn && *namedIn != Language::CurrentLanguage()) CheckSurroundings();
 }
 
 void NavigationManager::SetWorldOrientation(int orientation) {
@@ -86,6 +101,43 @@ TileDataPtr NavigationManager::GetDestination(const InteractionObject& interacti
     }
     if (number > kLastEntranceIndex) return Worlds().GetTileDataFromInfoId(number);
     return Worlds().HasWorld(world) ? Worlds().GetEntrance(world, number) : nullptr;
+}
+
+std::string NavigationManager::NameOf(const TileDataPtr& place) const {
+    if (!place) return "";
+    const std::string there = PlaceOf(place->world);
+    // Two worlds may be parts of one place, as the banks of the river are.
+    if (!currentData || there != PlaceOf(currentData->world)) return there;
+    const std::string spot = SpotOf(place);
+    return spot.empty() ? there : spot;
+}
+
+std::pair<std::string, std::string> NavigationManager::NamesOfHere() const {
+    if (!currentData) return {};
+    std::pair names{PlaceOf(currentData->world), SpotOf(currentData)};
+    if (names.second == names.first) names.second.clear();
+    return names;
+}
+
+TileDataPtr NavigationManager::WhereLeads(Item& item) const {
+    if (const auto hidden = Ref<Item>(&item).As<HiddenPortalItem>()) return hidden->GetDestination();
+    const auto isPortal = [](const ModuleInteraction* module) {
+        return module && module->interactionObject.interactionType == InteractionType::PORTAL;
+    };
+    // A locked door leads where it will lead once it opens.
+    Ref<ModuleInteraction> portal = item.Interaction();
+    if (!isPortal(portal.Get())) {
+        portal = nullptr;
+        for (const auto& module : item.Object().GetAllInChildren<ModuleInteraction>(Inactive::Include)) {
+            if (module->Object().GetInParents<Item>() == &item && isPortal(module.Get())) {
+                portal = module;
+                break;
+            }
+        }
+    }
+    if (!portal) return nullptr;
+    if (!currentData) return GetDestination(portal->interactionObject);
+    return GetDestination(Tile::Redirect(portal->interactionObject, *currentData->coordinateObject));
 }
 
 TransitionObject NavigationManager::GetTransition(const InteractionObject& interactionObject) {
@@ -146,12 +198,14 @@ void NavigationManager::DoMoveInDirection(int direction) {
 
 void NavigationManager::CheckSurroundings(float) {
     if (UtilityManager::Instance()->previewmode) return;
+    namedIn = Language::CurrentLanguage();
     const std::array canMove{&canMoveUp, &canMoveRight, &canMoveDown, &canMoveLeft};
     for (int direction = 0; direction < kDirectionCount; ++direction) {
         const int onScreen = ExtInt::DirectionModulus(direction + worldOrientation);
         const bool open =
             CanMoveInDirection(direction) && TutorialManager::Instance()->CanMoveTransitionInDirection(direction);
         *canMove[onScreen] = open;
+        NavButtons->SetLabel(onScreen, open ? NameOf(cachedTileData[direction]) : "");
         NavButtons->SetDirectionAllowed(onScreen, open);
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/localization/LanguageCode.h"
 #include "world/data/Ids.h"
 #include "world/transitions/TransitionObject.h"
 
 namespace game {
 
 class NavigationButtons;
+class Item;
 class Tile;
 struct InteractionObject;
 
@@ -16,6 +18,8 @@ public:
     static void Describe(Type<NavigationManager>& type);
 
     void OnCreate() override { ClaimInstance(); }
+    /// Names the ways out again after the player has chosen another language.
+    void Update() override;
     void initiate();
 
     int WorldOrientation() const { return worldOrientation; }
@@ -30,6 +34,14 @@ public:
     std::shared_ptr<CoordinateObject> GetCoordinateObject(int direction = -1);
     Ref<Tile> GetCurrentTile() const;
 
+    /// What a way out to that place is called from here: the place's name where it lies in a world with another name,
+    /// else the spot's. Empty for null.
+    std::string NameOf(const TileDataPtr& place) const;
+    /// The name of the place where the player stands, and that of the spot when it adds something.
+    std::pair<std::string, std::string> NamesOfHere() const;
+
+    /// Where a portal item on the current tile leads; null for any other item.
+    TileDataPtr WhereLeads(Item& item) const;
     /// Where a portal's record leads; null when there is no such place.
     TileDataPtr GetDestination(const InteractionObject& interactionObject) const;
     TransitionObject GetTransition(const InteractionObject& interactionObject);
@@ -64,6 +76,8 @@ private:
     std::array<Action, kDirectionCount> goInDirection;
     int worldOrientation = 0;
     TileDataPtr currentData;
+    /// The language of the ways' names; none before the first check.
+    std::optional<LanguageCode> namedIn;
 };
 
 }  // namespace game

@@ -2,9 +2,13 @@
 
 #include "core/DataManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "foundation/helpers/ExtInt.h"
 #include "world/InteractionManager.h"
 #include "world/data/WorldDataHandler.h"
+#include "world/navigation/NavLabel.h"
+#include "world/navigation/NavigationManager.h"
 #include "world/navigation/NavigationMinimapTile.h"
 #include "world/rules/PossibleInteractionManager.h"
 #include "world/transitions/TileMover.h"
@@ -16,11 +20,17 @@ using Mode = NavigationMinimapTile::Mode;
 
 /// The grid's Up points to the upper left of the screen.
 constexpr float kDiamondAngle = 45;
+/// The height of a name's line for its em.
+constexpr float kNameLineHeight = 1.3f;
 
 REGISTER_COMPONENT(NavigationMinimap);
 
 void NavigationMinimap::Describe(Type<NavigationMinimap>& type) {
-    type.Base<Component>().Field("rotator", &NavigationMinimap::rotator).Field("tiles", &NavigationMinimap::tiles);
+    type.Base<Component>()
+        .Field("rotator", &NavigationMinimap::rotator)
+        .Field("tiles", &NavigationMinimap::tiles)
+        .Field("placeName", &NavigationMinimap::placeName)
+        .Field("spotName", &NavigationMinimap::spotName);
 }
 
 bool NavigationMinimap::CanMove(const TileDataPtr& tile, int direction) {
@@ -29,6 +39,7 @@ bool NavigationMinimap::CanMove(const TileDataPtr& tile, int direction) {
 
 void NavigationMinimap::OnLoaded() {
     if (tiles.empty()) tiles = rotator->GetAllInChildren<NavigationMinimapTile>(Inactive::Include);
+    if (placeName && spotName) authoredSizes = {placeName->size, spotName->size};
 }
 
 void NavigationMinimap::OnCreate() {
@@ -37,6 +48,41 @@ void NavigationMinimap::OnCreate() {
 
 void NavigationMinimap::Update() {
     rotator->SetLocalEuler({0, 0, kDiamondAngle - InteractionManager::Instance()->mover->rotator->EffectiveAngle()});
+    ShowNames();
+}
+
+void NavigationMinimap::SetVisible(bool isVisible) {
+    rotator->SetActive(isVisible);
+    for (const Ref<Text> name : {placeName, spotName}) {
+        if (name) name->Object().SetActive(isVisible);
+    }
+}
+
+void NavigationMinimap::ShowNames() {
+    if (!placeName || !spotName || !NavigationManager::Instance()) return;
+    const auto [place, spot] = NavigationManager::Instance()->NamesOfHere();
+    const float scale = NavLabel::SizeHere(1);
+    if (place == placeName->text && spot == spotName->text && scale == namesScale) return;
+    namesScale = scale;
+    const std::pair<Text*, std::string> lines[] = {{placeName.Get(), place}, {spotName.Get(), spot}};
+    for (int line = 0; line < 2; ++line) {
+        Text& text = *lines[line].first;
+        text.text = lines[line].second;
+        text.size = authoredSizes[line] * scale;
+        RectTransform::Of(text.Object()).SetSizeDelta({text.PreferredWidth(), text.size * kNameLineHeight});
+    }
+}
+
+Rect NavigationMinimap::NamesArea() const {
+    Rect area;
+    bool any = false;
+    for (const Ref<Text> name : {placeName, spotName}) {
+        if (!name || !name->Object().IsActive() || name->text.empty()) continue;
+        const Rect line = RectTransform::Of(name->Object()).ScreenRect();
+        area = any ? Rect::FromMinMax(glm::min(area.Min(), line.Min()), glm::max(area.Max(), line.Max())) : line;
+        any = true;
+    }
+    return area;
 }
 
 void NavigationMinimap::Move(int direction, const TileDataPtr& from, const TileDataPtr& to) {

@@ -2,6 +2,10 @@
 
 #include "world/data/TileData.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class NavigationMinimapTile;
@@ -18,7 +22,7 @@ public:
     void OnCreate() override;
     void Update() override;
 
-    void SetVisible(bool isVisible) { rotator->SetActive(isVisible); }
+    void SetVisible(bool isVisible);
     /// Slides the squares one step in that direction; with -1 they cross-fade in place.
     void Move(int direction, const TileDataPtr& from, const TileDataPtr& to);
     /// Keeps each square's opacity.
@@ -29,13 +33,24 @@ public:
     NavigationMinimapTile& GetTileAtCoord(Coordinate coordinate);
     NavigationMinimapTile& GetAvailableTile();
 
+    /// Where the player stands, in pixels from the bottom left: the names beside the map, or an empty rectangle.
+    Rect NamesArea() const;
+
     Ref<SceneObject> rotator;
+    /// Optional: the names of the place and of the spot, beside the map, each one line.
+    Ref<engine::Text> placeName;
+    Ref<engine::Text> spotName;
     /// A rebuild needs up to eight.
     std::vector<Ref<NavigationMinimapTile>> tiles;
 
 private:
+    void ShowNames();
+
     std::vector<Ref<NavigationMinimapTile>> availableTiles;
     std::map<Coordinate, Ref<NavigationMinimapTile>> tempTileDict;
+    /// The names' sizes as written, for landscape.
+    std::array<float, 2> authoredSizes{};
+    float namesScale = 0;
 };
 
 }  // namespace game

@@ -104,6 +104,8 @@ public:
     void SetIsArriving(bool arriving) { isArriving = arriving; }
 
     int tileId = 0;
+    /// The text key of the spot's short name, which the ways out that lead here show.
+    std::string nameId;
     std::vector<Test> tileSaveName;
     int poolAmount = 1;
     /// Its portal action leads to the game's start tile.

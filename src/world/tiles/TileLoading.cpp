@@ -54,6 +54,7 @@ void Tile::Describe(Type<Tile>& type) {
     type.Base<PoolObjectScript>()
         .Priority(kCreationPriority)
         .Field("tileId", &Tile::tileId)
+        .Field("nameId", &Tile::nameId, Check::TextKey)
         .Field("tileSaveName", &Tile::tileSaveName)
         .Field("poolAmount", &Tile::poolAmount)
         .Field("isSpawner", &Tile::isSpawner)
