@@ -60,6 +60,11 @@ protected:
             case 303:
             case 304: return "Suburbs-garden";
             case 743: return "Hosp-patientroom-mother";
+            case 704:
+            case 707:
+            case 709:
+            case 715: return "Hosp-main";
+            case 730: return "Hosp-crypt";
             default: return "HouseNew-3-downstairs";
         }
     }
@@ -238,10 +243,9 @@ struct WayOut {
     int leadsTo;
 };
 const WayOut kWaysOut[] = {
-    {521, "Doorway", {0, 1}, 0},
-    {523, "StairsUp", {0, 3}, 0},
-    {524, "Doorway", {0, 1}, 526},
-    {526, "Doorway", {1, 2}, 524},
+    {521, "Doorway", {0, 1}, 0},   {523, "StairsUp", {0, 3}, 0},         {524, "Doorway", {0, 1}, 526},
+    {526, "Doorway", {1, 2}, 524}, {704, "Doorway", {0, 3}, 0},          {709, "Doorway", {1, 2}, 704},
+    {715, "Doorway", {2, 3}, 0},   {707, "StairsDown", {0, 1, 2, 3}, 0}, {730, "StairsUp", {0, 1, 2, 3}, 0},
 };
 
 // Each shows as a way out from the sides where its wall stands, and nowhere else, and its button takes the player
