@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "items/MeshObject.h"
+#include "items/authoring/ModelBounds.h"
 #include "items/balloons/Balloon.h"
 #include "items/balloons/FloatingBalloons.h"
 #include "world/input/InputGeneral.h"
@@ -59,6 +60,8 @@ protected:
             case 608: return "Treehouse-in";
             case 303:
             case 304: return "Suburbs-garden";
+            case 310:
+            case 313: return "Suburbs-street";
             case 743: return "Hosp-patientroom-mother";
             default: return "HouseNew-3-downstairs";
         }
@@ -136,6 +139,28 @@ TEST_P(HousePickingTest, TheTelescopeAnswersWhereItStandsAndLeavesTheCushionBehi
         EXPECT_NE(ItemAt(floor), 25301) << floor.x << ", " << floor.z;
     }
     for (const float height : {1.2f, 1.9f, 2.4f}) EXPECT_EQ(ItemAt({-1.15f, height, -1.15f}), 25301) << height;
+}
+
+// Two of Dad's figures stand out in the street, to be found by eye: from every side they are tall enough to see on a
+// phone, and answer a tap.
+TEST_P(HousePickingTest, TheStreetsFiguresOutOfDoorsCanBeSeenAndTapped) {
+    for (const auto& [tile, figure] : {std::pair{310, 31005}, {313, 31305}}) {
+        for (int side = 0; side < 4; ++side) {
+            StartOn(tile, side);
+            // What is drawn, not its collider, which is padded for small things.
+            const SceneObject& drawn = ItemById(figure).Object();
+            const Bounds bounds = ModelBounds(drawn, drawn.LocalToWorld());
+            const Vec3 middle = bounds.Center();
+            const float tall =
+                OnScreen({middle.x, bounds.max.y, middle.z}).y - OnScreen({middle.x, bounds.min.y, middle.z}).y;
+            EXPECT_GE(tall, GetParam() == kPortrait ? 16 : 24) << figure << " from " << side;
+            std::string reached;
+            if (side == 0) {
+                EXPECT_TRUE(Answers(figure, reached)) << figure << " gave way to" << reached;
+            }
+            Frame::Shutdown();
+        }
+    }
 }
 
 TEST_P(HousePickingTest, TheOpenCupboardUnderTheStairsIsStillTheCupboard) {
