@@ -193,16 +193,22 @@ TEST_F(ApartmentsBasementTest, AGameLoadedInTheLaundryFindsTheBasementAsTheSaveH
     }
 }
 
-TEST_F(ApartmentsBasementTest, TheLighterIsPocketedOnceWhenTheViewerFirstCloses) {
+TEST_F(ApartmentsBasementTest, TheLighterIsPocketedOnceWhenTheViewerFirstClosesAndLeavesTheDryerForGood) {
     Assets::Define("inventory/lighter-test", "- {id: 90120, model: {box: 0.2}, text: Clues.test}");
+    Audio::Define("event:/washing", 1, /*loops=*/true);
     Start(R"(
-Tile: {tileId: 901}
+ShiftedLaundryTile: {tileId: 901, WashingMachineNoise: "event:/washing", Lighter: Lighter}
 children:
   - use: items/view
     with: {id: 90126, text: Clues.test}
     model: {box: 1}
     inventory: {class: LighterAndCigarettesLayout, fields: {Lighter: Wheel, LighterInventoryID: 90120}, parts: [{name: Wheel}]}
+  - {name: Lighter, at: [1, 0, 0], model: {box: 0.2}}
 )");
+    const auto lying = [] {
+        return WorldsManager::Instance()->GetTileById(901)->Object().FindBelow("Lighter")->IsActiveSelf();
+    };
+    EXPECT_TRUE(lying());
     for (int look = 0; look < 2; ++look) {
         Use(90126);
         Ui().CloseCurrentOverlay();
@@ -210,8 +216,11 @@ children:
     }
     EXPECT_THAT(Ui().inventory->ItemIds, ElementsAre(90120));
     EXPECT_TRUE(Save().apartments.HasTakenLighter);
+    EXPECT_FALSE(lying()) << "it is in the inventory, and no longer on the dryer";
     Use(90126);
     EXPECT_FALSE(Ui().objectViewer->GetCurrent()->Object().FindBelow("Wheel")->IsActiveSelf());
+    Restart();
+    EXPECT_FALSE(lying());
 }
 
 /// The bathroom darkens wherever it stands, and gives back the light that was there.

@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "items/MeshObject.h"
+#include "items/authoring/ModelBounds.h"
 #include "items/balloons/Balloon.h"
 #include "items/balloons/FloatingBalloons.h"
 #include "world/input/InputGeneral.h"
@@ -59,6 +60,8 @@ protected:
             case 608: return "Treehouse-in";
             case 303:
             case 304: return "Suburbs-garden";
+            case 310:
+            case 313: return "Suburbs-street";
             case 743: return "Hosp-patientroom-mother";
             case 704:
             case 707:
@@ -132,6 +135,39 @@ TEST_P(HousePickingTest, TheFloorBesideTheGlobeIsTheFloorAndItsBallIsTheGlobe) {
     EXPECT_EQ(ItemAt({-0.5f, 2.2f, -0.1f}), 25716);
 }
 
+TEST_P(HousePickingTest, TheTelescopeAnswersWhereItStandsAndLeavesTheCushionBehindItFree) {
+    StartOn(253, 0);
+    EXPECT_EQ(ItemAt({1.4f, 0.3f, 1.6f}), 25316);
+    // The floor that the tube is not drawn over, all round it.
+    for (const Vec3& floor :
+         {Vec3(0.5f, 0.02f, -0.5f), Vec3(1.5f, 0.02f, -0.5f), Vec3(2, 0.02f, 0), Vec3(0, 0.02f, 1.5f)}) {
+        EXPECT_NE(ItemAt(floor), 25301) << floor.x << ", " << floor.z;
+    }
+    for (const float height : {1.2f, 1.9f, 2.4f}) EXPECT_EQ(ItemAt({-1.15f, height, -1.15f}), 25301) << height;
+}
+
+// Two of Dad's figures stand out in the street, to be found by eye: from every side they are tall enough to see on a
+// phone, and answer a tap.
+TEST_P(HousePickingTest, TheStreetsFiguresOutOfDoorsCanBeSeenAndTapped) {
+    for (const auto& [tile, figure] : {std::pair{310, 31005}, {313, 31305}}) {
+        for (int side = 0; side < 4; ++side) {
+            StartOn(tile, side);
+            // What is drawn, not its collider, which is padded for small things.
+            const SceneObject& drawn = ItemById(figure).Object();
+            const Bounds bounds = ModelBounds(drawn, drawn.LocalToWorld());
+            const Vec3 middle = bounds.Center();
+            const float tall =
+                OnScreen({middle.x, bounds.max.y, middle.z}).y - OnScreen({middle.x, bounds.min.y, middle.z}).y;
+            EXPECT_GE(tall, GetParam() == kPortrait ? 16 : 24) << figure << " from " << side;
+            std::string reached;
+            if (side == 0) {
+                EXPECT_TRUE(Answers(figure, reached)) << figure << " gave way to" << reached;
+            }
+            Frame::Shutdown();
+        }
+    }
+}
+
 TEST_P(HousePickingTest, TheOpenCupboardUnderTheStairsIsStillTheCupboard) {
     StartOn(264, 0);
     EXPECT_EQ(ItemAt({2.9f, 1.5f, 2.12f}), 26404);
@@ -181,7 +217,7 @@ struct Answering {
 };
 const Answering kAnswering[] = {
     {251, {25115, 25116, 25117, 25118, 25119, 25112, 25113, 25128, 25130, 25103}},
-    {253, {25312, 25313, 25314, 25311, 25315, 25310, 25303, 25302}},
+    {253, {25312, 25313, 25314, 25311, 25315, 25310, 25303, 25302, 25316, 25301}},
     {257, {25707, 25708, 25709, 25710, 25716, 25705, 25706}},
     {259, {25915, 25911, 25912, 25913, 25914, 25901, 25902, 25903, 25906}},
     {261, {26124, 26117, 26118, 26119, 26121, 26122, 26123, 26101, 26102, 26103}},
@@ -207,6 +243,7 @@ const Answering kAnswering[] = {
     {512, {51206, 51201, 51203, 51204}},
     {605, {60509, 60510, 60511, 60512, 60513, 60501, 60503, 60505, 60506}},
     {608, {60809, 60810, 60801, 60803, 60804, 60806, 60807, 60808, 60816}},
+    {526, {52605, 52606, 52602, 52603, 52608}},
     {743, {74312, 74313, 74311, 74308, 74309, 74302, 74303, 74304, 74305, 74306, 74307}},
 };
 

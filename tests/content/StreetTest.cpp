@@ -5,6 +5,7 @@
 #include "content/suburbs/LaserPointerButton.h"
 #include "content/suburbs/StreetsMailboxPlaceholderItem.h"
 #include "content/suburbs/TileWithMailbox.h"
+#include "core/localization/LocalizationItem.h"
 #include "core/services/ServicesManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Audio.h"
@@ -376,6 +377,59 @@ TEST_F(MailboxTest, AMailboxThatNamesNoMailboxIsReportedAndLeftAlone) {
     Drop(71, kLeft);
     EXPECT_THAT(Record().AddedFigurineIds, ElementsAre(0, 0));
     EXPECT_THAT(TakeWarnings(), testing::HasSubstr("names no mailbox"));
+}
+
+/// The street's own mailbox and figure places, as a house uses them: its text follows what stands on the porch, also
+/// when the figures are set down inside its close-up.
+class MailboxTextTest : public ContentTest {
+protected:
+    void SetUp() override {
+        Start(R"(
+TileWithMailbox:
+  tileId: 901
+  MailboxIndex: 1
+  figurePlaceholders: [Mailbox/Place1, Mailbox/Place2]
+  correctInventoryIds: [30109, 31005]
+  mailbox: Mailbox
+children:
+  - use: items/street/mailbox
+    with: {id: 90101, text: Quists.mailbox, wrong: Quists.wrong, half: Quists.half, opened: Quists.opened, after: Quists.after,
+           places: [90102, 90103]}
+    children:
+      - {use: items/street/figure-place, name: Place1, with: {id: 90102, text: Quists.place}, at: [-0.14, 0.955, -0.45]}
+      - {use: items/street/figure-place, name: Place2, with: {id: 90103, text: Quists.place}, at: [0.14, 0.955, -0.45]}
+      - {name: Consent, active: false}
+)");
+    }
+
+    static std::string Said() {
+        const auto text = ItemById(90101).GetLocalization();
+        return text ? text->id : "";
+    }
+    static void Drop(int figure, int placeId) {
+        auto& dragged = SceneObject::Create("Dragged").Add<InteractableItem>();
+        dragged.refId = figure;
+        const auto taker = ItemById(placeId).CorrectTarget(&dragged, /*fromTile=*/false);
+        ASSERT_TRUE(taker) << figure << " onto " << placeId;
+        taker->DraggedOn(true, &dragged, /*fromTile=*/false);
+        StepSeconds(1.5f);
+    }
+};
+
+TEST_F(MailboxTextTest, ItSaysWhetherNoneOneOrTwoOfItsStandsHoldAFigure) {
+    EXPECT_EQ(Said(), "Quists.mailbox");
+    Drop(30108, 90103);
+    EXPECT_EQ(Said(), "Quists.half") << "one figure, on the second stand";
+    Drop(31905, 90102);
+    EXPECT_EQ(Said(), "Quists.wrong") << "two figures of another family";
+    Use(90103);
+    Ui().CloseCurrentOverlay();
+    StepSeconds(2);
+    EXPECT_EQ(Said(), "Quists.half") << "one figure taken back, one left on the first stand";
+    Use(90102);
+    Ui().CloseCurrentOverlay();
+    StepSeconds(2);
+    EXPECT_EQ(Said(), "Quists.mailbox");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "MinigameSceneTest.h"
+#include "engine/scene/Frame.h"
 #include "items/viewer/ObjectViewer.h"
 #include "minigames/padlock/LinePadlockPassive.h"
 #include "minigames/padlock/PadlockPeg.h"
@@ -78,6 +79,28 @@ TEST_F(LinePadlockTest, OpensWithAStraightReversedButNotABendEvenIfPutAwayAtOnce
     EXPECT_TRUE(Save().house.snowStormFridge);
     EXPECT_EQ(ItemById(90101).State(), Condition::FOLLOWUP);
     EXPECT_TRUE(IsEarned("by-heart"));
+}
+
+// A fingertip is about 60 pixels across on a phone's screen; each peg takes a tap that wide, also at the lock's
+// corners.
+TEST_F(LinePadlockTest, InPortraitEachPegIsAFingertipWideUpToItsOuterEdges) {
+    Frame::Shutdown();
+    StartWith("[{use: puzzles/world/padlock, with: {id: 90101}, at: [0, 2, 0]}]", kPortrait);
+    const LinePadlock& lock = HoldUp();
+    const Camera& camera = *UtilityManager::Instance()->UI3DCamera;
+    const auto at = [&](int id) { return Vec2(camera.WorldToScreenPoint(lock.pegs[id]->Object().Position())); };
+    const float pitch = glm::distance(at(0), at(1));
+    EXPECT_GE(pitch, 60);
+    EXPECT_NEAR(glm::distance(at(0), at(4)), pitch, 2);
+    for (const auto& [id, outwards] :
+         {std::pair{0, Vec2(-1, 1)}, {3, Vec2(1, 1)}, {12, Vec2(-1, -1)}, {15, Vec2(1, -1)}}) {
+        for (const Vec2& side : {Vec2(outwards.x, 0), Vec2(0, outwards.y)}) {
+            const int before = Saved()[id];
+            Tap(at(id) + side * 28.0f);
+            StepSeconds(1);
+            EXPECT_EQ(Saved()[id], (before + 1) % 4) << "peg " << id << " tapped towards " << side.x << ", " << side.y;
+        }
+    }
 }
 
 TEST_F(LinePadlockTest, TheSelectionStartsAtTheFourthPegAndStopsAtTheEdges) {

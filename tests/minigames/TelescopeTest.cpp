@@ -1,6 +1,7 @@
 #include "MinigameSceneTest.h"
 #include "engine/scene/Frame.h"
 #include "engine/ui/Image.h"
+#include "foundation/ShowHideUIBehaviour.h"
 #include "minigames/telescope/ApearingStarLines.h"
 #include "minigames/telescope/TreehouseTelescope.h"
 #include "minigames/telescope/TreehouseText.h"
@@ -60,6 +61,25 @@ TEST_F(SkyTest, TheRingOfDegreesClearsTheFirstBalloonAndTurnsWithTheView) {
         EXPECT_GT(telescope.bearings->LocalEuler().z, before + 1);
         Frame::Shutdown();
     }
+}
+
+TEST_F(SkyTest, TheDragHintComesBackOnlyUntilTheSkyHasBeenMoved) {
+    Start();
+    const Telescope& telescope = OpenAndRead<Telescope>(kTelescope);
+    const auto hinted = [&] {
+        StepSeconds(telescope.TimeToShowDragIcon + 1);
+        return telescope.DragIcon->isShowing;
+    };
+    EXPECT_TRUE(hinted());
+    Leave();
+    Open<Telescope>(kTelescope);
+    EXPECT_TRUE(hinted()) << "not moved yet";
+
+    Fling({0.7f, 0.5f}, {0.4f, 0.5f});
+    EXPECT_FALSE(hinted());
+    Leave();
+    Open<Telescope>(kTelescope);
+    EXPECT_FALSE(hinted()) << "it would cover whatever the player left in the middle";
 }
 
 TEST_F(SkyTest, EachConstellationCanBeCentredAndLightsAlone) {

@@ -1,7 +1,10 @@
 #include "minigames/maquette/TreehouseMaquette.h"
 
 #include "MinigameSceneTest.h"
+#include "core/localization/LocalizationItem.h"
 #include "core/save/CurrentSave.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Frame.h"
 #include "minigames/maquette/TreehouseMaquettePiece.h"
 
 namespace game {
@@ -48,6 +51,30 @@ TEST_F(TreehouseModelTest, OpenedPlainlyItShowsWhatTheSaveHasAndWaitsToBeClosed)
     StepSeconds(2);
     EXPECT_FALSE(Registry().MinigameOpened);
     EXPECT_FALSE(Monologue().isShowing) << "what she said goes with it";
+}
+
+TEST_F(TreehouseModelTest, ItsPlateAnswersATapAndADragStillTurnsTheModel) {
+    for (const IVec2& screen : {kLandscape, kPortrait}) {
+        Start(screen);
+        Registry().Open(kTreehouseModel, {});
+        StepSeconds(4);
+        const auto said = [] {
+            const auto& text = Monologue().LocalizationItem();
+            return Monologue().isShowing && text ? text->id : std::string();
+        };
+        ASSERT_EQ(said(), "DadsHall.model");
+        const Vec2 plate = Model().frontCamera->WorldToScreenPoint(Model().Plate->Position());
+        ASSERT_TRUE(plate.x > 0 && plate.y > 0 && plate.x < Screen::Size().x && plate.y < Screen::Size().y);
+        Tap(plate);
+        StepSeconds(1);
+        EXPECT_EQ(said(), "DadsHall.plate") << screen.x;
+
+        const float before = Model().TreehouseTransform->LocalEuler().y;
+        Fling(plate / Screen::Size(), plate / Screen::Size() + Vec2(0.3f, 0));
+        StepSeconds(1);
+        EXPECT_GT(std::abs(Model().TreehouseTransform->LocalEuler().y - before), 5) << "a drag from the plate turns it";
+        Frame::Shutdown();
+    }
 }
 
 TEST_F(TreehouseModelTest, NewPiecesAreTurnedToAndSetInPlaceAndThenItClosesByItself) {

@@ -14,6 +14,7 @@ void ShiftedLaundryTile::Describe(Type<ShiftedLaundryTile>& type) {
         .Field("WashingMachineNoise", &ShiftedLaundryTile::WashingMachineNoise, Check::Required | Check::AudioEvent)
         .Field("LightsOnProfile", &ShiftedLaundryTile::LightsOnProfile)
         .Field("LightsOffProfile", &ShiftedLaundryTile::LightsOffProfile)
+        .Field("Lighter", &ShiftedLaundryTile::Lighter)
         .Method("TurnOffWashingSound", &ShiftedLaundryTile::TurnOffWashingSound);
 }
 
@@ -34,6 +35,12 @@ void ShiftedLaundryTile::ReadyBetweenArrival() {
 void ShiftedLaundryTile::ReadyBeforeDeparture() {
     Tile::ReadyBeforeDeparture();
     if (ApartmentsSave().IsWashingMachineRunning) Loops::Stop(WashingMachineNoise);
+}
+
+void ShiftedLaundryTile::Update() {
+    Tile::Update();
+    const bool lying = !ApartmentsSave().HasTakenLighter;
+    if (Lighter && Lighter->IsActiveSelf() != lying) Lighter->SetActive(lying);
 }
 
 void ShiftedLaundryTile::TurnOffWashingSound() {

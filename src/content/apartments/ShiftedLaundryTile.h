@@ -18,12 +18,16 @@ public:
     /// room, whose tiles give the basement its look.
     void ReadyBetweenArrival() override;
     void ReadyBeforeDeparture() override;
+    /// The lighter on the dryer goes once it is in the inventory.
+    void Update() override;
     void TurnOffWashingSound();
 
     std::string WashingMachineNoise;
     /// Optional, and the same as the basement tiles'.
     std::shared_ptr<engine::PostProfile> LightsOnProfile;
     std::shared_ptr<engine::PostProfile> LightsOffProfile;
+    /// Optional: Dezuza's lighter as it lies on the dryer, with the glint that shows it in the dark.
+    Ref<SceneObject> Lighter;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "items/authoring/FittedModel.h"
 
+#include "core/platform/PlatformManager.h"
 #include "items/authoring/ModelBounds.h"
 
 namespace game {
@@ -24,7 +25,10 @@ Quat ShowingPose(Vec3 sides) {
 REGISTER_COMPONENT(FittedModel);
 
 void FittedModel::Describe(Type<FittedModel>& type) {
-    type.Base<Component>().Field("size", &FittedModel::size).Field("pose", &FittedModel::pose);
+    type.Base<Component>()
+        .Field("size", &FittedModel::size)
+        .Field("portraitSize", &FittedModel::portraitSize)
+        .Field("pose", &FittedModel::pose);
 }
 
 void FittedModel::Fit() {
@@ -32,7 +36,8 @@ void FittedModel::Fit() {
     if (own.IsEmpty()) return;
     const Quat rotation = pose ? ShowingPose(own.Size()) : Object().LocalRotation();
     const Bounds seen = ModelBounds(Object(), glm::mat4_cast(rotation));
-    const float scale = size / std::max(seen.Size().x, seen.Size().y);
+    const float wanted = portraitSize > 0 && PlatformManager::IsPortrait() ? portraitSize : size;
+    const float scale = wanted / std::max(seen.Size().x, seen.Size().y);
     Object().SetLocal({-seen.Center() * scale, rotation, Vec3(scale)});
 }
 

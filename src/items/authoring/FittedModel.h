@@ -14,6 +14,8 @@ public:
 
     /// The longer side of what is seen, in the parent's units.
     float size = 1;
+    /// In its place in portrait, where the viewer is narrow and things are tapped with a fingertip; 0 keeps `size`.
+    float portraitSize = 0;
     /// Turns the model's broad side to the eye. Otherwise the object keeps its rotation.
     bool pose = true;
 };

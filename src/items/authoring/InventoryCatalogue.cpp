@@ -63,8 +63,8 @@ void StockShelf(Yaml& object, PreparedScene&) {
     Yaml shelf = Yaml::Parse(fmt::format("{{name: {}, active: false, children: []}}", kShelf));
     Yaml& templates = *shelf.Find("children");
     for (const Yaml& entry : InventoryCatalogue::ReadEntries()) {
-        entry.AllowKeys(
-            {"id", "name", "model", "children", "parts", "rotate", "text", "uses", "icon", "size", "class", "fields"});
+        entry.AllowKeys({"id", "name", "model", "children", "parts", "rotate", "text", "uses", "icon", "size",
+                         "portrait", "class", "fields"});
         if (!entry.Has("model") && !entry.Has("children")) entry.Fail("an icon and a viewer model need a model");
         templates.Append(Made("items/parts/viewer-model", entry));
         if (Read(entry, "icon", true)) templates.Append(Made("items/parts/icon", entry));

@@ -22,6 +22,8 @@ void TreehouseMaquette::Describe(Type<TreehouseMaquette>& type) {
         .Field("TweenRotationSpeed", &TreehouseMaquette::TweenRotationSpeed)
         .Field("placement", &TreehouseMaquette::placement)
         .Field("LookTextRefs", &TreehouseMaquette::LookTextRefs, Check::TextKey)
+        .Field("Plate", &TreehouseMaquette::Plate)
+        .Field("PlateTextRef", &TreehouseMaquette::PlateTextRef, Check::TextKey)
         .Method("OpenWithPiece", &TreehouseMaquette::OpenWithPiece);
 }
 
@@ -40,7 +42,17 @@ void TreehouseMaquette::OpenWithPiece(const std::vector<int>& itemIds) {
 }
 
 void TreehouseMaquette::Update() {
-    if (!IsTweening()) rotation.Update(*TreehouseTransform, aspectRatio);
+    if (IsTweening()) return;
+    if (rotation.Update(*TreehouseTransform, aspectRatio) == Gesture::Tap && !PlateTextRef.empty() && IsOverPlate())
+        Say(PlateTextRef);
+}
+
+bool TreehouseMaquette::IsOverPlate() const {
+    return Plate && frontCamera && PickUnderPointer(*frontCamera) == Plate;
+}
+
+CursorType TreehouseMaquette::GetCursorType() {
+    return IsOverPlate() ? CursorType::Inspect : CursorType::Default;
 }
 
 void TreehouseMaquette::OnFaderComplete() {
@@ -66,7 +78,10 @@ void TreehouseMaquette::SayHowItStands() {
     if (LookTextRefs.empty()) return;
     const auto added = std::ranges::count_if(Pieces, [](const auto& piece) { return piece->IsSavedAsAdded(); });
     const size_t said = added == 0 ? 0 : added < std::ssize(Pieces) ? 1 : 2;
-    const std::string& key = LookTextRefs[std::min(said, LookTextRefs.size() - 1)];
+    Say(LookTextRefs[std::min(said, LookTextRefs.size() - 1)]);
+}
+
+void TreehouseMaquette::Say(const std::string& key) {
     _lookBalloon = UIManager::Instance()->ShowTileMonologue(Language::GetItemOrKey(key), /*preventShowHideEvent=*/true,
                                                             frontCamera);
 }

@@ -26,6 +26,8 @@ public:
     /// Takes down what was said on opening.
     void Close() override;
     void CloseComplete() override;
+    /// A look over the plate, which answers a tap.
+    CursorType GetCursorType() override;
 
     /// Empty to look at the model; otherwise the inventory ids of the pieces just added.
     void OpenWithPiece(const std::vector<int>& itemIds);
@@ -42,10 +44,15 @@ public:
     CameraPlacement placement;
     /// Said when it is opened only to be looked at: with no piece in, with some, and whole.
     std::vector<std::string> LookTextRefs;
+    /// Optional: the brass plate on its base, and what it says when tapped.
+    Ref<SceneObject> Plate;
+    std::string PlateTextRef;
 
 private:
     void TurnToPiece(TreehouseMaquettePiece& piece);
     void SayHowItStands();
+    void Say(const std::string& key);
+    bool IsOverPlate() const;
 
     Ref<Balloon> _lookBalloon;
 

@@ -174,7 +174,7 @@ void Telescope::MarkTelescopeAsUsed() {
 void Telescope::OnTileMonologueClose() {
     NarratedMinigame::OnTileMonologueClose();
     MovePort(0, 1);
-    if (!_hasShownDragIcon) ShowDragIcon();
+    if (!_hasShownDragIcon && !_hasDraggedSky) ShowDragIcon();
 }
 
 void Telescope::ShowDragIcon() {
@@ -209,6 +209,7 @@ void Telescope::DragSky() {
     const Vec2 dragged = Vec2(position) + kDragGain * _touch.Delta() * ClampRect.Size();
     TransformToDrag->SetLocalPosition({glm::clamp(dragged, ClampRect.Min(), ClampRect.Max()), position.z});
     TurnBearings();
+    _hasDraggedSky = true;
     InterruptDragIcon();
 }
 

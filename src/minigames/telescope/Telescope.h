@@ -94,6 +94,8 @@ private:
     RoutineId _dragIconRoutine;
     bool _isDraggingEnabled = false;
     bool _hasShownDragIcon = false;
+    /// Once the player has panned, the hint is not shown again: it would lie over the sky they left it at.
+    bool _hasDraggedSky = false;
     bool _isStarGazerUnlocked = false;
     float _stargazerTimer = 0;
 };
