@@ -58,10 +58,13 @@ protected:
             case 526: return "App-basement-laundry";
             case 605:
             case 608: return "Treehouse-in";
+            case 302:
             case 303:
             case 304: return "Suburbs-garden";
             case 310:
-            case 313: return "Suburbs-street";
+            case 313:
+            case 317: return "Suburbs-street";
+            case 320: return "Suburbs-school";
             case 743: return "Hosp-patientroom-mother";
             case 704:
             case 707:
@@ -280,9 +283,11 @@ struct WayOut {
     int leadsTo;
 };
 const WayOut kWaysOut[] = {
-    {521, "Doorway", {0, 1}, 0},   {523, "StairsUp", {0, 3}, 0},         {524, "Doorway", {0, 1}, 526},
-    {526, "Doorway", {1, 2}, 524}, {704, "Doorway", {0, 3}, 0},          {709, "Doorway", {1, 2}, 704},
-    {715, "Doorway", {2, 3}, 0},   {707, "StairsDown", {0, 1, 2, 3}, 0}, {730, "StairsUp", {0, 1, 2, 3}, 0},
+    {521, "Doorway", {0, 1}, 0},       {523, "StairsUp", {0, 3}, 0},         {524, "Doorway", {0, 1}, 526},
+    {526, "Doorway", {1, 2}, 524},     {704, "Doorway", {0, 3}, 0},          {709, "Doorway", {1, 2}, 704},
+    {715, "Doorway", {2, 3}, 0},       {707, "StairsDown", {0, 1, 2, 3}, 0}, {730, "StairsUp", {0, 1, 2, 3}, 0},
+    {302, "Doorway", {0, 1, 2, 3}, 0}, {310, "Doorway", {0, 1, 2, 3}, 0},    {317, "Doorway", {0, 1, 2, 3}, 0},
+    {320, "Doorway", {0, 1, 2, 3}, 0},
 };
 
 // Each shows as a way out from the sides where its wall stands, and nowhere else, and its button takes the player
