@@ -14,6 +14,8 @@ struct Damage {
     bool isUnreadable = false;
     /// Where the game goes on: a slot that cannot be read gives way to a new game.
     std::string world = "HouseNew-1-room";
+    /// What the next save holds in place of the absurd values.
+    std::string repaired;
 };
 
 /// A slot of a game under way in that place, with its act's record.
@@ -52,6 +54,15 @@ const Damage kDamages[] = {
          "containerIds": [1], "containers": [{"itemId": 2147483647, "zoomId": -5}],
          "saveDataMusic": [{"MusicName": "/etc/passwd", "Parameters": [{"Name": "x", "Value": 3e38}]}],
          "house": {"hasTutorialStarted": true, "phase": 99}})"},
+    {"HouseWithAbsurdValues", "SaveData0.dat",
+     R"({"isStarted": true, "location": {"world": "HouseNew-1-room"},
+         "house": {"hasTutorialStarted": true, "phase": -3, "currentSafeCodeIndex": 2147483647,
+                   "enteredSafeNumbers": [2147483647, -1], "fridgePadlock": [-9, 2147483647, -9, -9, -9, -9, -9, -9,
+                   -9, -9, -9, -9, -9, -9, -9, -9]}})",
+     false, "HouseNew-1-room",
+     R"("currentSafeCodeIndex":0,"enteredSafeNumbers":[0,0,0],"fridgePadlock":[0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0])"},
+    {"HouseWronglyTyped", "SaveData0.dat",
+     R"({"isStarted": true, "house": {"hasTutorialStarted": true, "fridgePadlock": {"open": true}}})", true},
     {"IndexCutShort", "SaveFiles.dat", R"({"lastFileIndex": 0, "fileD)", true},
     {"IndexWithAbsurdSlot", "SaveFiles.dat", R"({"lastFileIndex": 2147483647, "fileData": [null, {}]})"},
     {"IndexWithAPath", "SaveFiles.dat", R"({"lastFileIndex": 0, "fileData": [{"fileName": "../outside"}]})"},
@@ -63,7 +74,9 @@ const Damage kDamages[] = {
      SlotIn(kStreet, "suburbs",
             R"({"dogBonesAdded": 2147483647, "schoolPadlock": [99, -1, 7], "MailboxData": [{"IsCompleted": true,
                 "AddedFigurineIds": [2147483647, -1, 31101, 5, 5, 5, 5, 5, 5, 5]}, {}, {}, {}, {}, {}, {}]})"),
-     false, "Suburbs-street"},
+     false, "Suburbs-street", R"("dogBonesAdded":0)"},
+    {"SuburbsWronglyTyped", "SaveData0.dat", SlotIn(kStreet, "suburbs", R"({"MailboxData": [{"IsCompleted": "yes"}]})"),
+     true},
     {"SuburbsCutShort", "SaveData0.dat", SlotIn(kStreet, "suburbs", R"({"MailboxData": [{"Add)").substr(0, 150), true},
     {"ApartmentsWithAbsurdValues", "SaveData0.dat",
      SlotIn(kLift, "apartments",
@@ -99,6 +112,7 @@ TEST_P(DamagedFiles, TheGameStartsAndSavesAndKeepsWhatItCannotRead) {
     Frame::Shutdown();
 
     EXPECT_THAT(Contents(kSlot), testing::HasSubstr(fmt::format(R"("world":"{}")", damage.world)));
+    EXPECT_THAT(Contents(kSlot), testing::HasSubstr(damage.repaired));
     EXPECT_EQ(Contents(damage.file + ".damaged"), damage.isUnreadable ? damage.text : "");
     EXPECT_FALSE(Files::Exists(DataDir() / "../outside.dat"));
 }

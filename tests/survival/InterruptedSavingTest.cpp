@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <linux/capability.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -201,30 +203,51 @@ void KilledInPlay::PlayUntilKilled() {
 }
 
 TEST_F(KilledInPlay, AtRandomMomentsEachFileIsWholeAndTheGameContinues) {
-    // A short run; more kills at once: --gtest_repeat.
+    // A short run. More kills at once: --gtest_repeat, each round with moments and play of its own.
     constexpr int kKills = 12;
     constexpr int kLongestPlayMicroseconds = 2'500'000;
+    constexpr int kLongestStartMilliseconds = 120'000;
+    constexpr float kShareWhileStarting = 0.25f;
+    static int rounds = 0;
+    const int round = rounds++;
+    RandomStream moments(round);
     // The first launch, here, makes every file, and leaves no thread behind for a child to miss. Its length tells how
-    // long a child needs before it plays, which the sanitizers stretch.
+    // long a child takes to start, which the sanitizers stretch.
     const auto launched = std::chrono::steady_clock::now();
     ASSERT_NO_FATAL_FAILURE(Launch());
     const auto launchMicroseconds = static_cast<int>(
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launched).count());
     Frame::Shutdown();
 
-    for (int kills = 0; kills < kKills; ++kills) {
+    int killsInPlay = 0;
+    for (int kills = round * kKills; kills < (round + 1) * kKills; ++kills) {
+        // The child tells through it that it has begun to play.
+        int playing[2];
+        ASSERT_EQ(pipe2(playing, O_NONBLOCK), 0);
         const pid_t player = fork();
         ASSERT_GE(player, 0);
         if (player == 0) {
             Random::Seed(kills);
             if (!OffersToContinue()) _exit(2);
             Relaunch();
+            if (write(playing[1], "p", 1) != 1) _exit(5);
             PlayUntilKilled();
         }
-        usleep(Random::Range(0, launchMicroseconds + kLongestPlayMicroseconds));
+        close(playing[1]);
+        // Some kills strike while the game starts, which takes it about two launches: to the menu and on from it.
+        if (moments.Value() < kShareWhileStarting) {
+            usleep(moments.Range(0, 2 * launchMicroseconds));
+        } else {
+            pollfd told{.fd = playing[0], .events = POLLIN};
+            EXPECT_EQ(poll(&told, 1, kLongestStartMilliseconds), 1) << "no play began before kill " << kills;
+            usleep(moments.Range(0, kLongestPlayMicroseconds));
+        }
         kill(player, SIGKILL);
         int status = 0;
         waitpid(player, &status, 0);
+        char byte = 0;
+        killsInPlay += read(playing[0], &byte, 1) == 1;
+        close(playing[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the game ended by itself with " << WEXITSTATUS(status) << " after kill "
                                          << kills;
 
@@ -241,6 +264,7 @@ TEST_F(KilledInPlay, AtRandomMomentsEachFileIsWholeAndTheGameContinues) {
         }
         ASSERT_FALSE(HasFailure());
     }
+    fmt::print("{} of {} kills struck in play, the rest while the game started\n", killsInPlay, kKills);
 
     ASSERT_TRUE(OffersToContinue());
     ASSERT_NO_FATAL_FAILURE(Launch());

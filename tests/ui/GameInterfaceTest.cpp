@@ -7,6 +7,7 @@
 #include "ui/acts/ActTitleUI.h"
 #include "ui/credits/EndGameCredits.h"
 #include "ui/menu/GameMenu.h"
+#include "ui/menu/QuitOverlay.h"
 #include "ui/overlays/BathroomDoorStainFader.h"
 #include "ui/overlays/TransitionFade.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -103,6 +104,23 @@ TEST_F(GameInterfaceTest, ThePauseMenuPutsTheStoryBoxAsideUntilItCloses) {
     Hub().gameMenu->Close();
     StepSeconds(1);
     EXPECT_TRUE(box.IsActive() && Hub().TileMonologue()->isShowing);
+}
+
+// Its entries shrink for a moment after it closes, and can still be hit then.
+TEST_F(GameInterfaceTest, AClosingPauseMenuAsksNothing) {
+    Start();
+    GameMenu& menu = *Hub().gameMenu;
+    for (const auto& [entry, question] :
+         {std::pair{"SneakPeek", &menu.SneakPeekOverlay}, {"Quit", &menu.QuitOverlay}}) {
+        Pause();
+        Click("Resume");
+        Step();
+        ASSERT_TRUE(Shows(entry));
+        Click(entry);
+        StepSeconds(1);
+        EXPECT_FALSE((*question)->IsOpen) << entry;
+        EXPECT_EQ(Time::Scale(), 1);
+    }
 }
 
 TEST_F(GameInterfaceTest, HammeringTheBackKeyLeavesTheSettings) {

@@ -176,10 +176,13 @@ void GameMenu::OpenMainMenu() {
 }
 
 void GameMenu::SetQuitOverlay(bool isActive) {
+    // Its entry can still be hit while the closing menu shrinks it, and the question would outlast the menu.
+    if (isActive && !IsOpen) return;
     SetOpen(QuitOverlay, isActive);
 }
 
 void GameMenu::SetSneakPeekOverlay(bool isActive) {
+    if (isActive && !IsOpen) return;
     SetOpen(SneakPeekOverlay, isActive);
 }
 
