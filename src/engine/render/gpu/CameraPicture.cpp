@@ -28,6 +28,7 @@ std::vector<PixelRect> CameraPicture::Update(const View& view, const DrawList& l
     colors_.Resize(size);
     if (view.keepsDepth) depths_.Resize(size);
     shadows_.Update(view, list, ShadowMapSize(size), resources_, brush_);
+    resources_.StartDrawing();
 
     used_ = view.keepsDepth ? colors_.Whole() : list.extent.Covered(colors_.Whole());
     const std::uint64_t setting =
