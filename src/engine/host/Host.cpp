@@ -52,12 +52,15 @@ void PrepareRun(const HostOptions& options) {
 
 Host::Host(const HostOptions& options) : benchmark_(options.benchmark) {
     PrepareRun(options);
-    // The workers read it while the window opens.
+    // The workers read it while the window opens, and the sound device opens beside it.
     ScenePreparation::Expect({Scenes::Catalogue().at(0).name});
-    window_ = std::make_unique<Window>(options.title, options.size, options.fullscreen, /*vsync=*/!benchmark_);
+    {
+        std::jthread sound;
+        if (!benchmark_) sound = std::jthread([] { Audio::OpenDevice(); });
+        window_ = std::make_unique<Window>(options.title, options.size, options.fullscreen, /*vsync=*/!benchmark_);
+    }
     if (!benchmark_) {
         Random::Seed(std::random_device()());
-        Audio::OpenDevice();
         OpenSensors();
     }
     Application::SetUrlOpener(OpenOnDesktop);
