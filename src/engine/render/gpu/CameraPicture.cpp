@@ -54,6 +54,8 @@ std::vector<PixelRect> CameraPicture::Update(const View& view, const DrawList& l
     // Once the samples hold all of it, nothing need be copied until another camera draws.
     const bool holdsAll = rects.size() == 1 && rects.front().Intersection(used_) == used_;
     if (samples_.CanBeHeld() && holdsAll && !samples_.IsHeldBy(this)) samples_.Hold(this, [this] { TakeOut(); });
+    // The driver sets to work on the picture while the rest of the frame is made ready.
+    if (samples_.IsHeldBy(this) && !rects.empty()) glFlush();
     return rects;
 }
 
