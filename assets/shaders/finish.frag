@@ -1,5 +1,6 @@
 // A camera's one pass to the screen: its picture over its backdrop, graded, with vignette and grain.
-// PICTURE is off where the camera drew nothing; FRINGE adds chromatic aberration.
+// PICTURE is off where the camera drew nothing; FRINGE adds chromatic aberration. With SAMPLES, the picture is read
+// from its samples.
 #include "flat.glsl"
 
 uniform vec4 u_backdrop;
@@ -10,16 +11,30 @@ uniform float u_grain;
 uniform float u_fringe;
 uniform vec4 u_used;  // The corners of the part of the picture that is up to date.
 
+#ifdef SAMPLES
+#include "samples.glsl"
+uniform vec2 u_pictureSize;
+
+// As a texture of the means would be read at its nearest texel.
+vec4 Picture(vec2 uv) {
+    return MeanOfSamples(min(ivec2(uv * u_pictureSize), ivec2(u_pictureSize) - 1));
+}
+#else
+vec4 Picture(vec2 uv) {
+    return textureLod(_MainTex, uv, 0.0);
+}
+#endif
+
 void main() {
     vec2 offset = v_uv - 0.5;
     float squared = dot(offset, offset) * 2.0;
     vec4 color = u_backdrop;
 #ifdef PICTURE
-    vec4 picture = textureLod(_MainTex, v_uv, 0.0);
+    vec4 picture = Picture(v_uv);
 #ifdef FRINGE
     vec2 shift = offset * squared * u_fringe;
-    vec4 red = textureLod(_MainTex, clamp(v_uv - shift, u_used.xy, u_used.zw), 0.0);
-    vec4 blue = textureLod(_MainTex, clamp(v_uv + shift, u_used.xy, u_used.zw), 0.0);
+    vec4 red = Picture(clamp(v_uv - shift, u_used.xy, u_used.zw));
+    vec4 blue = Picture(clamp(v_uv + shift, u_used.xy, u_used.zw));
     picture.r = red.r + color.r * (picture.a - red.a);
     picture.b = blue.b + color.b * (picture.a - blue.a);
 #endif

@@ -52,12 +52,15 @@ void PrepareRun(const HostOptions& options) {
 
 Host::Host(const HostOptions& options) : benchmark_(options.benchmark) {
     PrepareRun(options);
-    // The workers read it while the window opens.
+    // The workers read it while the window opens, and the sound device opens beside it.
     ScenePreparation::Expect({Scenes::Catalogue().at(0).name});
-    window_ = std::make_unique<Window>(options.title, options.size, options.fullscreen, /*vsync=*/!benchmark_);
+    {
+        std::jthread sound;
+        if (!benchmark_) sound = std::jthread([] { Audio::OpenDevice(); });
+        window_ = std::make_unique<Window>(options.title, options.size, options.fullscreen, /*vsync=*/!benchmark_);
+    }
     if (!benchmark_) {
         Random::Seed(std::random_device()());
-        Audio::OpenDevice();
         OpenSensors();
     }
     Application::SetUrlOpener(OpenOnDesktop);
@@ -74,9 +77,19 @@ bool Host::Step() {
     SetPaused(!window_->IsVisible());
 
     Frame::Step(seconds, [this] {
-        if (paused_) return Renderer::SkipFrame();
+        if (paused_) {
+            presentedLast_ = false;
+            return Renderer::SkipFrame();
+        }
         const bool changed = Renderer::DrawFrame(window_->Picture());
-        if (changed || benchmark_) window_->Present();
+        const bool presents = changed || benchmark_;
+        // A lone frame, such as the first, is shown at once; one of a run may be shown as the next one begins.
+        if (presents && presentedLast_) {
+            Renderer::ShowLater([this] { window_->Present(); });
+        } else if (presents) {
+            window_->Present();
+        }
+        presentedLast_ = presents;
         restingFrames_ = changed ? 0 : std::min(restingFrames_ + 1, kFramesBeforeRest);
         // A frame in which nothing changed keeps the pace of those before it.
         isAmbient_ = (changed ? Renderer::OnlySceneryMoved() : isAmbient_) &&
@@ -97,7 +110,10 @@ float Host::AwaitFrame() {
                             : isAmbient_                        ? kAmbientFrameRate
                                                                 : window_->RefreshRate();
     const std::chrono::duration<float> shortest(0.95f / static_cast<float>(paused_ ? kHiddenFrameRate : visibleRate));
-    if (!benchmark_) std::this_thread::sleep_for(shortest - (Clock::now() - frameBegan_));
+    if (!benchmark_ && Clock::now() - frameBegan_ < shortest) {
+        Renderer::ShowNow();
+        std::this_thread::sleep_for(shortest - (Clock::now() - frameBegan_));
+    }
     const Clock::time_point previous = std::exchange(frameBegan_, Clock::now());
     return std::min(std::chrono::duration<float>(frameBegan_ - previous).count(), kLongestFrame);
 }

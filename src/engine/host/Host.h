@@ -57,6 +57,7 @@ private:
     bool focused_ = true;
     bool paused_ = false;
     bool keepsAwake_ = true;
+    bool presentedLast_ = false;
 };
 
 }  // namespace engine

@@ -139,7 +139,16 @@ void Renderer::ForgetScreen() {
     if (painter) painter->ForgetScreen();
 }
 
+void Renderer::ShowLater(std::function<void()> show) {
+    painter ? painter->ShowLater(std::move(show)) : show();
+}
+
+void Renderer::ShowNow() {
+    if (painter) painter->ShowNow();
+}
+
 void Renderer::SkipFrame() {
+    ShowNow();
     drewLastFrame = false;
     for (const Ref<Camera> camera : Camera::All()) {
         if (camera && camera->IsActiveAndEnabled()) Film(*camera);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -26,6 +27,12 @@ public:
     /// Draws into `area` of the default framebuffer, which stands for the game's whole screen, with black around it.
     /// False when the picture is the same as before: then there is nothing to present.
     static bool DrawFrame(PixelRect area);
+    /// Sets the driver going on the frame just drawn and puts off `show`, which presents it, until the driver is next
+    /// given something to draw: a software renderer finishes the frame on its own threads while the next one's logic
+    /// runs and its shadows are drawn.
+    static void ShowLater(std::function<void()> show);
+    /// Presents a frame put off by ShowLater, if there is one.
+    static void ShowNow();
     /// Whether the changes of the last frame drawn were only things moving before cameras that stood still: no canvas,
     /// overlay or camera changed. The host paces such frames as it likes.
     static bool OnlySceneryMoved();

@@ -282,6 +282,27 @@ TEST_F(PictureTest, TellsWhenOnlyThingsBeforeAStillCameraMoved) {
     }
 }
 
+TEST_F(PictureTest, AFrameShownLaterIsShownAsDrawnBeforeTheNextOneReachesTheScreen) {
+    SceneObject& cube = Cube("ff0000");
+    DrawUntilUnchanged();
+    const auto drawn = shot.pixels;
+    std::vector<std::vector<glm::u8vec4>> shown;
+    const auto show = [&] { shown.push_back(Renderer::TakeScreenshot().pixels); };
+
+    Renderer::ShowLater(show);
+    EXPECT_TRUE(shown.empty());
+    cube.SetLocalPosition({3, 0, 0});
+    EXPECT_TRUE(Draw());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown.front() == drawn);
+    EXPECT_TRUE(shot.pixels != drawn);
+
+    // Nor does a frame that is not drawn keep it waiting.
+    Renderer::ShowLater(show);
+    Frame::Step(kFrameTime, Renderer::SkipFrame);
+    EXPECT_EQ(shown.size(), 2u);
+}
+
 TEST_F(PictureTest, ATextureKeepsWhatWasFilmedInAFrameThatWasNotDrawn) {
     SceneObject& subject = Cube("ff0000", "at: [100, 1, 0]");
     Camera& film =

@@ -1,5 +1,7 @@
 #include "engine/render/gpu/CameraPicture.h"
 
+#include <epoxy/gl.h>
+
 #include "engine/model/Mesh.h"
 #include "engine/render/frame/Fingerprint.h"
 
@@ -25,9 +27,11 @@ float Reach(const Bounds& box, Vec3 direction, const Bounds& scene) {
 }  // namespace
 
 std::vector<PixelRect> CameraPicture::Update(const View& view, const DrawList& list, IVec2 size) {
+    size_ = size;
     colors_.Resize(size);
     if (view.keepsDepth) depths_.Resize(size);
     shadows_.Update(view, list, ShadowMapSize(size), resources_, brush_);
+    resources_.StartDrawing();
 
     used_ = view.keepsDepth ? colors_.Whole() : list.extent.Covered(colors_.Whole());
     const std::uint64_t setting =
@@ -35,14 +39,23 @@ std::vector<PixelRect> CameraPicture::Update(const View& view, const DrawList& l
 
     const std::vector<PixelRect> rects = damage_.Update(setting, used_, Marks(view, list));
     for (const PixelRect& rect : rects) {
-        samples_.Begin(size, rect);
+        samples_.Begin(size, rect, this);
         Draw(view, list.solid, rect);
         DrawFading(view, list.fadingStrong, rect);
         Draw(view, list.transparent, rect);
         DrawFading(view, list.fadingFaint, rect);
-        samples_.Resolve(rect, colors_);
+        if (samples_.IsHeldBy(this)) {
+            owed_ = owed_.Union(rect);
+        } else {
+            ResolveColors(rect);
+        }
         if (view.keepsDepth) samples_.Resolve(rect, depths_);
     }
+    // Once the samples hold all of it, nothing need be copied until another camera draws.
+    const bool holdsAll = rects.size() == 1 && rects.front().Intersection(used_) == used_;
+    if (samples_.CanBeHeld() && holdsAll && !samples_.IsHeldBy(this)) samples_.Hold(this, [this] { TakeOut(); });
+    // The driver sets to work on the picture while the rest of the frame is made ready.
+    if (samples_.IsHeldBy(this) && !rects.empty()) glFlush();
     return rects;
 }
 
@@ -103,6 +116,49 @@ void CameraPicture::Draw(const View& view, const DrawList::Entries& entries, con
             brush_.Draw(*entry.batch, {view.viewProjection, colors_.Whole(), rect, /*depthTest=*/true});
         }
     }
+}
+
+CameraPicture::CameraPicture(CameraPicture&& other) noexcept
+    : resources_(other.resources_), brush_(other.brush_), samples_(other.samples_) {
+    // The samples know their holder by its place.
+    other.TakeOut();
+    other.samples_.Release(&other);
+    colors_ = std::move(other.colors_);
+    depths_ = std::move(other.depths_);
+    shadows_ = std::move(other.shadows_);
+    damage_ = std::move(other.damage_);
+    used_ = other.used_;
+    size_ = other.size_;
+}
+
+CameraPicture::~CameraPicture() {
+    samples_.Release(this);
+}
+
+bool CameraPicture::BindColors(int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (samples_.IsHeldBy(this)) {
+        glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, samples_.ColorSamples());
+        return true;
+    }
+    glBindTexture(GL_TEXTURE_2D, colors_.Texture());
+    return false;
+}
+
+void CameraPicture::TakeOut() {
+    if (!owed_.IsEmpty()) ResolveColors(std::exchange(owed_, {}));
+}
+
+void CameraPicture::ResolveColors(const PixelRect& rect) {
+    Program* program = samples_.CanBeHeld() ? resources_.FindProgram("flat", "resolve", kSampleVersion) : nullptr;
+    if (!program) return samples_.Resolve(rect, colors_);
+    glBindFramebuffer(GL_FRAMEBUFFER, colors_.Framebuffer());
+    glActiveTexture(GL_TEXTURE0 + kMainUnit);
+    glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, samples_.ColorSamples());
+    program->Use();
+    program->Set("u_samples", kMainUnit);
+    Brush::SetBlend(Material::Blend::Opaque);
+    brush_.Fill(*program, colors_.Whole(), rect);
 }
 
 /// Depth first, so that only the nearest surface blends and a fading cupboard does not show its insides.

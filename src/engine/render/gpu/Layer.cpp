@@ -87,7 +87,9 @@ void Layer::DrawBatches(const DrawList::Entries& entries, const PixelRect& rect)
 void Layer::FinishRect(const PixelRect& rect, bool backdrop, bool picture) {
     if (rect.IsEmpty()) return;
     const Finish& finish = view_.finish;
-    const char* defines = !picture ? "" : finish.fringe > 0 ? "#define PICTURE\n#define FRINGE\n" : "#define PICTURE\n";
+    const bool fromSamples = picture && picture_.BindColors(kMainUnit);
+    std::string defines = !picture ? "" : finish.fringe > 0 ? "#define PICTURE\n#define FRINGE\n" : "#define PICTURE\n";
+    if (fromSamples) defines = std::string(kSampleVersion) + "#define SAMPLES\n" + defines;
     Program* program = resources_.FindProgram("flat", "finish", defines);
     if (!program) return;
 
@@ -103,8 +105,8 @@ void Layer::FinishRect(const PixelRect& rect, bool backdrop, bool picture) {
     program->Set("u_fringe", finish.fringe * kWidestFringe);
     program->Set("u_used",
                  Vec4((Vec2(inner.x, inner.y) + 0.5f) / size, (Vec2(inner.Right(), inner.Top()) - 0.5f) / size));
-    program->Set("_MainTex", kMainUnit);
-    if (picture) BindTexture(kMainUnit, picture_.Colors());
+    program->Set(fromSamples ? "u_samples" : "_MainTex", kMainUnit);
+    if (fromSamples) program->Set("u_pictureSize", Vec2(picture_.Size()));
     Brush::SetBlend(backdrop ? Material::Blend::Opaque : Material::Blend::Alpha);
     brush_.Fill(*program, viewport_, rect);
 }

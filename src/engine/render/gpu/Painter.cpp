@@ -72,6 +72,7 @@ void Painter::Paint(View view) {
 }
 
 void Painter::PaintTexture(View view) {
+    ShowNow();
     const std::shared_ptr<RenderTexture> texture = view.target;
     TextureTarget& target = resources_.TargetOf(texture);
     const bool isNew =
@@ -100,6 +101,7 @@ void Painter::PaintOverlay(FlatItem overlay) {
 }
 
 bool Painter::EndFrame() {
+    ShowNow();
     std::vector<PixelRect> rects = ScreenDamage();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const bool isFirstPicture = wholeFramesLeft_ > 0;
@@ -122,6 +124,11 @@ bool Painter::EndFrame() {
     for (auto& [camera, kept] : pictures_) kept.wasUsed = false;
     resources_.EndFrame();
     return !rects.empty();
+}
+
+void Painter::ShowLater(std::function<void()> show) {
+    glFlush();
+    resources_.BeforeDrawing(std::move(show));
 }
 
 std::vector<PixelRect> Painter::ScreenDamage() {

@@ -22,6 +22,12 @@ public:
     /// Lays the frame's views on the screen. False when it looks as it did, and nothing was drawn. A frame that took
     /// little time then rehearses some of what the game may draw later; the screen still shows the same.
     bool EndFrame();
+    /// Sets the driver going on the frame just drawn and puts off `show`, which presents it, until the driver is next
+    /// given something to draw. A software renderer then finishes this frame on its own threads while the logic of
+    /// the next runs and its shadows are drawn on the others.
+    void ShowLater(std::function<void()> show);
+    /// Presents a frame put off by ShowLater, if there is one.
+    void ShowNow() { resources_.StartDrawing(); }
     /// Whether all that changed in the last frame moved inside the pictures of cameras that stood still, with the
     /// canvases around them and the overlays as they were.
     bool OnlySceneryMoved() const { return onlySceneryMoved_; }

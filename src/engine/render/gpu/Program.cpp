@@ -16,9 +16,9 @@
 namespace engine::gpu {
 namespace {
 
+constexpr std::string_view kVersion = "#version 300 es\n";
 /// Lower precisions only cost a software renderer conversions.
-constexpr std::string_view kPreamble =
-    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
+constexpr std::string_view kPreamble = "precision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
 constexpr std::string_view kInclude = "#include \"";
 
 /// The text of a shader with its #include lines filled in, each file once.
@@ -39,7 +39,11 @@ std::string ReadShader(const std::string& file, std::set<std::string>& included)
 
 void AttachShader(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
     std::set<std::string> included;
-    const std::string source = fmt::format("{}{}{}", kPreamble, defines, ReadShader(file, included));
+    // Defines that begin with a version line ask for that version, in both stages.
+    const std::size_t versionEnd = defines.starts_with("#version ") ? defines.find('\n') + 1 : 0;
+    const std::string source =
+        fmt::format("{}{}{}{}", versionEnd > 0 ? defines.substr(0, versionEnd) : std::string(kVersion), kPreamble,
+                    defines.substr(versionEnd), ReadShader(file, included));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

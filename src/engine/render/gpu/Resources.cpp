@@ -130,6 +130,15 @@ GLuint Resources::VolumeOf(const OcclusionUse* use) {
     return volume.texture.Id();
 }
 
+void Resources::BeforeDrawing(std::function<void()> work) {
+    StartDrawing();
+    beforeDrawing_ = std::move(work);
+}
+
+void Resources::StartDrawing() {
+    if (beforeDrawing_) std::exchange(beforeDrawing_, {})();
+}
+
 void Resources::EndFrame() {
     const auto isOrphan = [](const auto& entry) { return entry.second.original.expired(); };
     for (auto& [mesh, entry] : meshes_) {

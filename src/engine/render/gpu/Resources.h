@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,11 @@ public:
     /// Drops what is no longer needed.
     void EndFrame();
 
+    /// Puts `work` off until the driver is next given something to draw, after doing what was put off before.
+    void BeforeDrawing(std::function<void()> work);
+    /// Does what was put off until the driver draws. Call before anything is drawn or uploaded.
+    void StartDrawing();
+
 private:
     template <typename Original, typename Copy>
     struct Entry {
@@ -61,6 +67,7 @@ private:
     std::shared_ptr<Texture> white_;
     std::shared_ptr<Texture> clear_;
     std::uint64_t meshSerial_ = 0;
+    std::function<void()> beforeDrawing_;
 };
 
 }  // namespace engine::gpu

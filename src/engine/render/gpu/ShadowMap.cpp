@@ -85,6 +85,7 @@ void ShadowMap::DrawCasters(const View& view, const Mat4& projection, Resources&
             DrawOnProcessor(drawn, projection, rect, resources);
             continue;
         }
+        resources.StartDrawing();
         glBindFramebuffer(GL_FRAMEBUFFER, depth_.Framebuffer());
         SetViewport(depth_.Whole());
         SetScissor(rect);
@@ -115,6 +116,7 @@ void ShadowMap::DrawOnProcessor(std::span<const MeshItem* const> casters, const 
     }
     raster.Draw(rect, models);
 
+    resources.StartDrawing();
     BindTexture(kUploadUnit, depth_.Texture());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);

@@ -42,11 +42,45 @@ bool TextureTarget::Resize(glm::ivec2 size) {
     return true;
 }
 
-void MultisampleTarget::Begin(glm::ivec2 size, const PixelRect& rect) {
+/// Multisampled textures came with OpenGL ES 3.1.
+constexpr int kVersionOfSampleTextures = 31;
+
+MultisampleTarget::MultisampleTarget()
+    : canBeHeld_(IsSoftwareRenderer() && epoxy_gl_version() >= kVersionOfSampleTextures) {}
+
+void MultisampleTarget::Hold(const void* holder, std::function<void()> takeOut) {
+    if (holder_ != holder) TakeOut();
+    holder_ = holder;
+    takeOut_ = std::move(takeOut);
+}
+
+void MultisampleTarget::Release(const void* holder) {
+    if (holder_ != holder) return;
+    holder_ = nullptr;
+    takeOut_ = {};
+}
+
+void MultisampleTarget::TakeOut() {
+    holder_ = nullptr;
+    if (takeOut_) std::exchange(takeOut_, {})();
+}
+
+void MultisampleTarget::Begin(glm::ivec2 size, const PixelRect& rect, const void* user) {
+    const bool grows = size.x > size_.x || size.y > size_.y;
+    if (holder_ != user || grows) TakeOut();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Id());
-    if (size.x > size_.x || size.y > size_.y) {
+    if (grows) {
         size_ = glm::max(size, size_);
-        Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size_);
+        if (canBeHeld_) {
+            colorSamples_ = {};
+            glActiveTexture(GL_TEXTURE0 + kUploadUnit);
+            glBindTexture(GL_TEXTURE_2D_MULTISAMPLE, colorSamples_.Id());
+            glTexStorage2DMultisample(GL_TEXTURE_2D_MULTISAMPLE, kSamples, GL_RGBA8, size_.x, size_.y, GL_TRUE);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, colorSamples_.Id(),
+                                   0);
+        } else {
+            Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8, size_);
+        }
         Attach(depth_, GL_DEPTH_ATTACHMENT, kDepthFormat, size_);
     }
     glViewport(0, 0, size.x, size.y);
