@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "WorldTest.h"
 #include "world/WorldsManager.h"
 
@@ -75,8 +77,15 @@ TEST_F(TransitionsTest, OnlyAWorldAndItsNeighboursStayLoadedButAnyCanBeEntered) 
     EXPECT_EQ(TileOnShow(), 921);
     EXPECT_FALSE(Scenes::Find("Flat") || Scenes::Find("Loft"));
 
-    // The old 901 is still in a slot, and must not end up beside the new one.
+    // The old 901 is still in a slot, and must not end up beside the new one. The neighbour comes once a worker has
+    // prepared it again.
     Go(901, DESCEND);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Scenes::Find("Loft") != nullptr;
+        },
+        /*seconds=*/60));
     EXPECT_EQ(Scenes::FindComponents<Tile>(Inactive::Include).size(), 6u);
     EXPECT_EQ(UtilityManager::Instance()->GetCurrentTile()->GetVisitCount(), 2);
 }
