@@ -18,19 +18,12 @@ std::string LastSavedWorld() {
     return text && Json::Read(*text, save) && save.isStarted ? save.location.world : kFirstWorld;
 }
 
-void AppendNeighbours(std::vector<std::string>& scenes, const WorldData& data) {
-    for (const std::string& scene : std::vector(scenes)) {
-        const auto world = std::ranges::find(data.worlds, scene, &WorldObject::name);
-        if (world != data.worlds.end()) std::ranges::copy(world->NeighbouringWorlds, std::back_inserter(scenes));
-    }
-}
-
 }  // namespace
 
 void Around(const std::string& worldName, const WorldData& data) {
     std::vector<std::string> scenes{"Game", worldName};
-    AppendNeighbours(scenes, data);
-    AppendNeighbours(scenes, data);
+    const auto world = std::ranges::find(data.worlds, worldName, &WorldObject::name);
+    if (world != data.worlds.end()) std::ranges::copy(world->NeighbouringWorlds, std::back_inserter(scenes));
     scenes.push_back("Menu");
     ScenePreparation::Expect(scenes);
 }

@@ -6,10 +6,11 @@ namespace game {
 
 struct WorldData;
 
-/// Has the scenes prepared that the next few minutes of play may load, so that no frame waits for them.
+/// Has the scenes prepared that the next move may load, so that no frame waits for them, and lets the others go.
 namespace SceneForecast {
 
-/// For a player in this world: what is loaded with it, and with each of its neighbours.
+/// For a player in this world: the world and its neighbours, which are loaded with it; the neighbours' own
+/// neighbours are prepared once the player is in that neighbour, and loaded when they are ready.
 void Around(const std::string& worldName, const WorldData& data);
 /// For a player in the main menu: the place of the last saved game, or of a new one.
 void FromMenu();

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "engine/base/Workers.h"
+#include "engine/scene/ScenePreparation.h"
 #include "foundation/helpers/Lists.h"
 #include "items/Item.h"
 #include "items/closeups/Layout.h"
@@ -38,7 +39,7 @@ void WorldsManager::OnCreate() {
     if (!ClaimInstance()) Object().Destroy();
 }
 
-void WorldsManager::SyncWorldScenes(const std::string& worldName, bool unloadUnusedAssets) {
+void WorldsManager::SyncWorldScenes(const std::string& worldName, bool /*unloadUnusedAssets*/) {
     if (worldName == _currentlySyncedWorld) return;
     std::vector<std::string> wanted = DataManager::Instance()->GetNeighbouringWorlds(worldName);
     wanted.insert(wanted.begin(), worldName);
@@ -50,18 +51,38 @@ void WorldsManager::SyncWorldScenes(const std::string& worldName, bool unloadUnu
         Scenes::Unload(WorldFiles::ScenePath(world));
         ++unloads;
     }
-    if (unloads > 0 && unloadUnusedAssets) {
+    // Releasing what no open scene holds is cheap here, so it follows every unload, asked for or not: the models of
+    // worlds out of reach, and of those that were prepared for them, go as soon as the worlds have closed.
+    if (unloads > 0) {
         _worldsToUnloadCount = unloads;
         Scenes::SceneUnloaded().Remove(this, &WorldsManager::OnScenesUnloaded);
         Scenes::SceneUnloaded().Add(this, &WorldsManager::OnScenesUnloaded);
     }
 
+    _awaited.clear();
     for (const std::string& world : wanted) {
-        std::shared_ptr<SceneOperation>& load = _loads[world];
-        if (_tilePools.contains(world) || (load && !load->isDone)) continue;
-        load = Scenes::Load(WorldFiles::ScenePath(world), LoadMode::Beside);
+        if (world == worldName || ScenePreparation::IsReady(WorldFiles::ScenePath(world))) {
+            Load(world);
+        } else {
+            _awaited.push_back(world);
+        }
     }
     _currentlySyncedWorld = worldName;
+}
+
+void WorldsManager::Update() {
+    // One a frame, since building a world takes the game's thread a while.
+    const auto ready = std::ranges::find_if(
+        _awaited, [](const std::string& world) { return ScenePreparation::IsReady(WorldFiles::ScenePath(world)); });
+    if (ready == _awaited.end()) return;
+    Load(*ready);
+    _awaited.erase(ready);
+}
+
+void WorldsManager::Load(const std::string& worldName) {
+    std::shared_ptr<SceneOperation>& load = _loads[worldName];
+    if (_tilePools.contains(worldName) || (load && !load->isDone)) return;
+    load = Scenes::Load(WorldFiles::ScenePath(worldName), LoadMode::Beside);
 }
 
 void WorldsManager::FinishLoading(const std::string& worldName) {

@@ -17,8 +17,10 @@ public:
     static void Describe(Type<WorldsManager>& type);
 
     void OnCreate() override;
+    void Update() override;
 
-    /// Asks for the scenes of that world and its neighbours, and lets all others go. They come after this frame.
+    /// Asks for the scenes of that world and its neighbours, and lets all others go. The world comes after this frame,
+    /// and each neighbour in a frame of its own once it is prepared.
     void SyncWorldScenes(const std::string& worldName, bool unloadUnusedAssets);
     /// Loads the world inside the call when it is not there yet.
     void FinishLoading(const std::string& worldName);
@@ -38,12 +40,15 @@ public:
     Ref<LayoutPool> GetLayoutPool(int layoutId) const;
 
 private:
+    void Load(const std::string& worldName);
     void OnScenesUnloaded(const std::string& scene);
 
     std::map<std::string, Ref<TilePool>> _tilePools;
     std::map<std::string, Ref<LayoutPool>> _layoutPools;
     /// The latest load of each world, so that one on its way is not asked for twice.
     std::map<std::string, std::shared_ptr<SceneOperation>> _loads;
+    /// Neighbours that wait for their preparation, so that no frame waits for it.
+    std::vector<std::string> _awaited;
     std::string _currentlySyncedWorld;
     int _unloadedWorldCount = 0;
     int _worldsToUnloadCount = 0;

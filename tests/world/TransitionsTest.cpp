@@ -1,4 +1,7 @@
+#include <thread>
+
 #include "WorldTest.h"
+#include "engine/scene/ScenePreparation.h"
 #include "world/WorldsManager.h"
 
 namespace game {
@@ -6,7 +9,19 @@ namespace {
 
 using enum TransitionType;
 using testing::HasSubstr;
-using TransitionsTest = WorldTest;
+
+struct TransitionsTest : WorldTest {
+    /// A neighbour is loaded once a worker has prepared it, so only a bound on the time can tell a fault from a slow
+    /// machine.
+    static bool AwaitWorld(const std::string& world) {
+        return StepUntil(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return Scenes::Find(world) != nullptr;
+            },
+            /*seconds=*/60);
+    }
+};
 
 TEST_F(TransitionsTest, EveryKindRunsTheHooksInOrderAndEndsAtRest) {
     Start();
@@ -75,10 +90,34 @@ TEST_F(TransitionsTest, OnlyAWorldAndItsNeighboursStayLoadedButAnyCanBeEntered) 
     EXPECT_EQ(TileOnShow(), 921);
     EXPECT_FALSE(Scenes::Find("Flat") || Scenes::Find("Loft"));
 
-    // The old 901 is still in a slot, and must not end up beside the new one.
+    // The old 901 is still in a slot, and must not end up beside the new one. The neighbour comes once a worker has
+    // prepared it again.
     Go(901, DESCEND);
+    ASSERT_TRUE(AwaitWorld("Loft"));
     EXPECT_EQ(Scenes::FindComponents<Tile>(Inactive::Include).size(), 6u);
     EXPECT_EQ(UtilityManager::Instance()->GetCurrentTile()->GetVisitCount(), 2);
+}
+
+TEST_F(TransitionsTest, AWorldTwoMovesAwayIsPreparedOnlyOnceTheNextMoveCanReachIt) {
+    DefineWorld("Flat", "grid: 901 902\nentrances: [901]\nNeighbouringWorlds: [Loft]",
+                {{901, tiles[901]}, {902, tiles[902]}});
+    DefineWorld("Loft", "grid: 911\nentrances: [911]\nNeighbouringWorlds: [Flat, Barn]", {{911, tiles[911]}});
+    DefineWorld("Barn", "grid: 921\nentrances: [921]\nNeighbouringWorlds: [Loft]", {{921, tiles[921]}});
+    StartIn("Flat");
+    ASSERT_TRUE(AwaitWorld("Loft"));
+    EXPECT_FALSE(StepUntil(
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return ScenePreparation::IsReady("Barn") || Scenes::Find("Barn");
+        },
+        /*seconds=*/2));
+
+    Go(911);
+    ASSERT_TRUE(AwaitWorld("Barn"));
+    EXPECT_TRUE(Scenes::Find("Flat"));
+    Go(921);
+    EXPECT_EQ(TileOnShow(), 921);
+    EXPECT_FALSE(Scenes::Find("Flat"));
 }
 
 TEST_F(TransitionsTest, AChangeToTheTileOnShowDoesNotLoseIt) {

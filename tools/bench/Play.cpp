@@ -14,6 +14,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/host/Host.h"
 #include "engine/host/Window.h"
+#include "engine/model/Models.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Frame.h"
 #include "world/InteractionManager.h"
@@ -49,11 +50,12 @@ long ResidentMegabytes() {
     return pages * getpagesize() >> 20;
 }
 
-/// What malloc has handed out, and what it holds from the system, in every arena.
+/// What malloc has handed out, and what it holds from the system, in every arena; and the share of the models.
 std::string HeapUse() {
     const struct mallinfo2 info = mallinfo2();
-    return fmt::format("heap {} MB in use of {} MB", (info.uordblks + info.hblkhd) >> 20,
-                       (info.arena + info.hblkhd) >> 20);
+    const Models::Footprint models = Models::Held();
+    return fmt::format("heap {} MB in use of {} MB; {} models, {} MB", (info.uordblks + info.hblkhd) >> 20,
+                       (info.arena + info.hblkhd) >> 20, models.models, models.bytes >> 20);
 }
 
 void PrintMemory(int game) {

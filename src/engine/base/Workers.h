@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 
 namespace engine {
 
@@ -30,10 +31,29 @@ public:
     const T& Get() {
         const std::scoped_lock lock(mutex_);
         if (!value_) {
+            if (!make_) throw std::logic_error("the value has been taken");
             value_ = make_();
             make_ = nullptr;
         }
         return *value_;
+    }
+
+    /// For its last holder: the value itself, made now if need be, after which there is none.
+    T Take() {
+        const std::scoped_lock lock(mutex_);
+        if (!value_) {
+            if (!make_) throw std::logic_error("the value has been taken");
+            return std::exchange(make_, nullptr)();
+        }
+        T value = std::move(*value_);
+        value_.reset();
+        return value;
+    }
+
+    /// The value once it is made, without waiting for a thread that is making it.
+    const T* IfMade() {
+        const std::unique_lock lock(mutex_, std::try_to_lock);
+        return lock.owns_lock() && value_ ? &*value_ : nullptr;
     }
 
     /// Has a worker make the value, unless it has been given up by then.

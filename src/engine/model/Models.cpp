@@ -30,6 +30,14 @@ Model Trimmed(Model model) {
     return model;
 }
 
+std::size_t BytesOf(const Mesh& mesh) {
+    std::size_t bytes = mesh.vertices.capacity() * sizeof(Vertex) + mesh.indices.capacity() * sizeof(std::uint32_t);
+    for (const BlendShape& shape : mesh.blendShapes) {
+        bytes += (shape.positions.capacity() + shape.normals.capacity()) * sizeof(Vec3);
+    }
+    return bytes;
+}
+
 /// An entry is in use while anything else holds it, as every pointer to its model does.
 class Cache {
 public:
@@ -43,6 +51,18 @@ public:
     void ReleaseUnused() {
         const std::scoped_lock lock(mutex_);
         std::erase_if(entries_, [](const auto& pair) { return pair.second.use_count() == 1; });
+    }
+
+    Footprint Held() {
+        const std::scoped_lock lock(mutex_);
+        Footprint held;
+        for (const auto& [name, entry] : entries_) {
+            const Model* model = entry->IfMade();
+            if (!model) continue;
+            ++held.models;
+            for (const Model::Part& part : model->parts) held.bytes += BytesOf(part.mesh);
+        }
+        return held;
     }
 
     void Clear() {
@@ -89,6 +109,13 @@ void PrepareModel(Yaml& object, PreparedScene& scene) {
     const std::shared_ptr<Entry> entry = TheCache().Find(name, *node);
     Entry::MakeAhead(entry);
     scene.resources.push_back(entry);
+    scene.unfinished.push_back([entry] {
+        try {
+            entry->Get();
+        } catch (const std::exception&) {
+            // The load asks again, and reports it at the object.
+        }
+    });
     *node = Yaml::Scalar(name, node->Where());
 }
 
@@ -111,6 +138,10 @@ ModelPtr Load(const std::string& name, SourceLocation wantedAt) {
 ModelPtr FromNode(const Yaml& node) {
     const std::shared_ptr<Entry> entry = TheCache().Find(NameOfModel(node), node);
     return {entry, &entry->Get()};
+}
+
+Footprint Held() {
+    return TheCache().Held();
 }
 
 void ReleaseUnused() {

@@ -10,6 +10,12 @@ namespace engine::Models {
 ModelPtr Load(const std::string& name, SourceLocation wantedAt = {});
 /// From a name, a shape or a list of shapes whose templates are already expanded. Equal nodes share one model.
 ModelPtr FromNode(const Yaml& node);
+/// The models that the cache holds built, and the bytes of their meshes.
+struct Footprint {
+    std::size_t models = 0;
+    std::size_t bytes = 0;
+};
+Footprint Held();
 /// Forgets the models that were asked for and are no longer held. Runs when the scenes release their resources.
 void ReleaseUnused();
 

@@ -28,6 +28,7 @@ void PrepareObjects(Yaml& node, PreparedScene& scene) {
 PreparedScene Prepare(const SceneEntry& entry) {
     PreparedScene scene{entry.document ? entry.document() : Assets::Load(entry.asset)};
     PrepareObjects(scene.document, scene);
+    for (const auto& finish : std::exchange(scene.unfinished, {})) finish();
     return scene;
 }
 
@@ -44,10 +45,17 @@ void Expect(const std::vector<std::string>& namesOrPaths) {
     decltype(expected) next;
     for (const std::string& name : namesOrPaths) {
         for (const SceneEntry& entry : Scenes::Catalogue()) {
-            if ((entry.name == name || entry.path == name) && !next.contains(entry.name)) next[entry.name] = Of(entry);
+            if (entry.name != name && entry.path != name) continue;
+            if (!next.contains(entry.name) && !Scenes::Find(entry.name)) next[entry.name] = Of(entry);
         }
     }
     expected = std::move(next);
+}
+
+PreparedScene Take(const SceneEntry& entry, std::shared_ptr<Preparation> used) {
+    const auto found = expected.find(entry.name);
+    if (found != expected.end() && found->second == used) expected.erase(found);
+    return used.use_count() == 1 ? used->Take() : used->Get();
 }
 
 std::shared_ptr<Preparation> Of(const SceneEntry& entry) {
@@ -55,6 +63,15 @@ std::shared_ptr<Preparation> Of(const SceneEntry& entry) {
     auto preparation = std::make_shared<Preparation>([entry] { return Prepare(entry); });
     Preparation::MakeAhead(preparation);
     return preparation;
+}
+
+bool IsReady(const std::string& nameOrPath) {
+    for (const SceneEntry& entry : Scenes::Catalogue()) {
+        if (entry.name != nameOrPath && entry.path != nameOrPath) continue;
+        const auto found = expected.find(entry.name);
+        return found != expected.end() && found->second->IfMade();
+    }
+    return false;
 }
 
 void AddStep(std::function<void(Yaml&, PreparedScene&)> step) {

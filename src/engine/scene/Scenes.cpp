@@ -80,17 +80,18 @@ void Close(const std::function<bool(const Scene&)>& chosen) {
     for (const std::string& name : names) Guarded(nullptr, [&] { TheState().sceneUnloaded.Raise(name); });
 }
 
-void Complete(const Request& request) {
+void Complete(Request& request) {
     State& state = TheState();
     request.operation->progress = 1;
     request.operation->isDone = true;
     if (!request.mode) return Close([&](const Scene& scene) { return scene.Name() == request.entry.name; });
 
-    Yaml document = request.prepared->Get().document;
+    // Holds what the scene asked for until it is built.
+    PreparedScene prepared = ScenePreparation::Take(request.entry, std::move(request.prepared));
     if (request.mode == LoadMode::Replace) Close([&](const Scene& scene) { return state.kept != &scene; });
     Scene& scene = Open(request.entry.name);
     if (request.mode == LoadMode::Replace) state.main = &scene;
-    SceneLoader::BuildScene(std::move(document), scene, /*dormant=*/false);
+    SceneLoader::BuildScene(std::move(prepared.document), scene, /*dormant=*/false);
     state.sceneLoaded.Raise(scene, *request.mode);
 }
 
@@ -139,7 +140,9 @@ void LoadNow(const std::string& nameOrPath) {
         *request.operation = {.isDone = true, .progress = 1};
         return true;
     });
-    if (!Find(entry.name)) Complete({entry, LoadMode::Beside});
+    if (Find(entry.name)) return;
+    Request request{entry, LoadMode::Beside};
+    Complete(request);
 }
 
 Scene& LoadDormant(const SceneEntry& entry) {
@@ -221,7 +224,7 @@ void CompleteRequests() {
             requests.front().operation->progress = kReadyProgress;
             return;
         }
-        const Request request = std::move(requests.front());
+        Request request = std::move(requests.front());
         requests.pop_front();
         Guarded(nullptr, [&] { Complete(request); });
         if (request.mode == LoadMode::Replace) {
