@@ -195,6 +195,21 @@ TEST_F(SuburbsTest, TheBuriedBoneWaitsForTheMapAndIsDoneWithInFailure) {
     EXPECT_FALSE(spot.IsInspectPossible());
 }
 
+TEST_F(SuburbsTest, ATurnedRoundaboutStaysClearOfItsBranchAndLogAfterAReload) {
+    Start("Tile: 901\nchildren: [{use: items/garden/merry-go-round, with: {id: 90101}}]");
+    const auto clear = [] {
+        const SceneObject& roundabout = ItemById(90101).Object();
+        return !roundabout.FindBelow("Branch")->IsActiveSelf() && !roundabout.FindBelow("Log")->IsActiveSelf();
+    };
+    EXPECT_FALSE(clear());
+    Use(90101);
+    ASSERT_TRUE(StepUntil([] { return ItemById(90101).State() == Condition::SUCCESS; }, 5));
+    StepSeconds(2);
+    EXPECT_TRUE(clear());
+    Restart();
+    EXPECT_TRUE(clear());
+}
+
 TEST_F(SuburbsTest, TheStormBlastsOnceTheKennelFacesThePlayerAndThePortalFollows) {
     // Seconds from the custom action to the blast; from the last side the turn is one quarter, the short way.
     const std::pair<int, float> cases[] = {{0, 1}, {1, 3}, {2, 5}, {3, 3}};

@@ -2,6 +2,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "items/Item.h"
 
 namespace game {
 
@@ -14,6 +15,13 @@ void MerryGoRoundEvents::Describe(Type<MerryGoRoundEvents>& type) {
         .Field("fadeTime", &MerryGoRoundEvents::fadeTime)
         .Method("StartFade", &MerryGoRoundEvents::StartFade)
         .Method("SetLogInactive", &MerryGoRoundEvents::SetLogInactive);
+}
+
+void MerryGoRoundEvents::OnStart() {
+    const Ref<Item> item = Object().Get<Item>();
+    if (!item || item->State() != Condition::SUCCESS) return;
+    branch->SetActive(false);
+    log->SetActive(false);
 }
 
 void MerryGoRoundEvents::StartFade() {

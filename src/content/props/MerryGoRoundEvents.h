@@ -13,6 +13,8 @@ class MerryGoRoundEvents : public Component {
 public:
     static void Describe(Type<MerryGoRoundEvents>& type);
 
+    /// Turned before a reload, it stands clear again: the clip holds its end without calling its events.
+    void OnStart() override;
     void StartFade();
     void SetLogInactive() { log->SetActive(false); }
     Routine Fade();
