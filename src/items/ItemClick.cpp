@@ -188,7 +188,10 @@ void Item::FirePortal() {
     controller->mover->SetIsMoving(true);
 
     if (const int twinId = Interaction()->twinItemId; twinId > 0) {
-        if (const auto twin = WorldsManager::Instance()->GetItemById(twinId)) {
+        WorldsManager& worlds = *WorldsManager::Instance();
+        // The twin stands in a neighbour, which may still be on its way.
+        if (!worlds.GetItemById(twinId)) worlds.FinishAwaited();
+        if (const auto twin = worlds.GetItemById(twinId)) {
             twin->TriggeredFromTwinItem(this);
         } else {
             Log::Warning("The twin {} of portal {} is not loaded", twinId, itemId);

@@ -85,6 +85,10 @@ void WorldsManager::Load(const std::string& worldName) {
     load = Scenes::Load(WorldFiles::ScenePath(worldName), LoadMode::Beside);
 }
 
+void WorldsManager::FinishAwaited() {
+    for (const std::string& world : std::exchange(_awaited, {})) FinishLoading(world);
+}
+
 void WorldsManager::FinishLoading(const std::string& worldName) {
     const std::string scene = WorldFiles::ScenePath(worldName);
     if (!_tilePools.contains(worldName) && Scenes::Exists(scene)) Scenes::LoadNow(scene);

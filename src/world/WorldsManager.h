@@ -24,6 +24,8 @@ public:
     void SyncWorldScenes(const std::string& worldName, bool unloadUnusedAssets);
     /// Loads the world inside the call when it is not there yet.
     void FinishLoading(const std::string& worldName);
+    /// Loads inside the call the neighbours that still wait for their preparation.
+    void FinishAwaited();
 
     void AddTilePool(const std::string& worldName, Ref<TilePool> tilePool);
     void RemoveTilePool(const std::string& worldName);
