@@ -3,7 +3,6 @@
 #include "core/platform/PlatformActivator.h"
 #include "devtools/SettingsManager.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "foundation/helpers/ExtInt.h"
 #include "items/Item.h"
 #include "items/modules/ModuleInteraction.h"
 #include "ui/UIManager.h"
@@ -34,7 +33,6 @@ void InteractionManager::Describe(Type<InteractionManager>& type) {
         .Field("cursorInspectTexture", &InteractionManager::cursorInspectTexture)
         .Field("cursor", &InteractionManager::cursor)
         .Method("DirectionClick", &InteractionManager::DirectionClick)
-        .Method("WalkThrough", &InteractionManager::WalkThrough)
         .Method("TurnClick", &InteractionManager::TurnClick)
         .Method("InvokeCurrentButton", &InteractionManager::InvokeCurrentButton);
 }
@@ -111,10 +109,6 @@ void InteractionManager::DirectionClick(int direction) {
     } else {
         currentInput->DirectionClick(direction);
     }
-}
-
-void InteractionManager::WalkThrough(int gridDirection) {
-    DirectionClick(ExtInt::DirectionModulus(gridDirection + NavigationManager::Instance()->WorldOrientation()));
 }
 
 void InteractionManager::TurnClick(int direction) {

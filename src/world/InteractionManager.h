@@ -38,9 +38,6 @@ public:
     void SetCursor(CursorType type);
     /// The navigation buttons' action, with a screen direction.
     void DirectionClick(int direction);
-    /// As a next-room button would, towards that side of the grid whichever way the tile is turned: for doors that
-    /// stand in a tile's wall and lead to the neighbour behind it.
-    void WalkThrough(int gridDirection);
     /// The turn buttons' action, with a number of quarter turns.
     void TurnClick(int direction);
     /// Whether the interface and the close-up layouts take the pointer.
